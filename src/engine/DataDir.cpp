@@ -1,0 +1,151 @@
+#include "engine/DataDir.h"
+
+#include "engine/RuntimeError.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <ctime>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace engine {
+namespace {
+
+std::string reason() { return std::strerror(errno); }
+
+class Fd {
+public:
+    explicit Fd(int fd) : fd_(fd) {}
+    ~Fd()
+    {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    int get() const { return fd_; }
+    // Closing can report a failed write-back; it counts.
+    bool close()
+    {
+        const int fd = fd_;
+        fd_ = -1;
+        return ::close(fd) == 0;
+    }
+
+private:
+    int fd_;
+};
+
+std::string timestamp()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm parts{};
+    gmtime_r(&now, &parts);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &parts);
+    return text;
+}
+
+} // namespace
+
+DataDir::DataDir(std::filesystem::path path) : path_(std::move(path))
+{
+    std::error_code ec;
+    std::filesystem::create_directories(path_, ec);
+    if (ec) throw RuntimeError("data directory " + path_.string() + ": " + ec.message());
+}
+
+bool DataDir::exists(std::string_view name) const
+{
+    std::error_code ec;
+    return std::filesystem::exists(pathOf(name), ec);
+}
+
+std::optional<std::string> DataDir::read(std::string_view name) const
+{
+    const std::string file = pathOf(name).string();
+    Fd fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+    if (fd.get() < 0) {
+        if (errno == ENOENT) return std::nullopt;
+        throw RuntimeError(std::string(name) + ": cannot open: " + reason());
+    }
+    struct stat info {};
+    if (::fstat(fd.get(), &info) == 0 && static_cast<std::size_t>(info.st_size) > kMaxReadBytes)
+        throw RuntimeError(std::string(name) + ": " + std::to_string(info.st_size) + " bytes is larger than the " +
+                           std::to_string(kMaxReadBytes) + " bytes a file of the game can be");
+    std::string text;
+    char buffer[1 << 16];
+    for (;;) {
+        const ssize_t got = ::read(fd.get(), buffer, sizeof buffer);
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            throw RuntimeError(std::string(name) + ": cannot read: " + reason());
+        }
+        if (got == 0) break;
+        text.append(buffer, static_cast<std::size_t>(got));
+        if (text.size() > kMaxReadBytes)
+            throw RuntimeError(std::string(name) + ": larger than the " + std::to_string(kMaxReadBytes) +
+                               " bytes a file of the game can be");
+    }
+    return text;
+}
+
+void DataDir::replace(std::string_view name, std::string_view text) const
+{
+    const std::string target = pathOf(name).string();
+    const std::string temporary = target + ".tmp";
+    const auto fail = [&](const char* step) {
+        const std::string why = reason();
+        ::unlink(temporary.c_str());
+        throw RuntimeError(std::string(name) + ": could not " + step + ": " + why);
+    };
+    Fd fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+    if (fd.get() < 0) fail("create a temporary file");
+    std::size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t wrote = ::write(fd.get(), text.data() + done, text.size() - done);
+        if (wrote < 0) {
+            if (errno == EINTR) continue;
+            fail("write");
+        }
+        if (wrote == 0) {
+            errno = ENOSPC; // a write that makes no progress is a full disk
+            fail("write");
+        }
+        done += static_cast<std::size_t>(wrote);
+    }
+    if (::fsync(fd.get()) != 0) fail("flush to disk");
+    if (!fd.close()) fail("close");
+    if (::rename(temporary.c_str(), target.c_str()) != 0) fail("replace the old file");
+    Fd dir(::open(path_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.get() >= 0) ::fsync(dir.get()); // the rename itself reaches the disk
+}
+
+void DataDir::remove(std::string_view name) const
+{
+    std::error_code ec;
+    std::filesystem::remove(pathOf(name), ec);
+    if (ec) throw RuntimeError(std::string(name) + ": cannot remove: " + ec.message());
+}
+
+std::string DataDir::keepAside(std::string_view name, std::string_view why) const
+{
+    const std::string base = std::string(name) + "." + std::string(why) + "-" + timestamp();
+    std::string aside = base;
+    for (int n = 2; exists(aside); ++n) aside = base + "-" + std::to_string(n);
+    if (::rename(pathOf(name).c_str(), pathOf(aside).c_str()) != 0)
+        throw RuntimeError(std::string(name) + ": cannot keep it aside as " + aside + ": " + reason());
+    return aside;
+}
+
+std::vector<std::string> DataDir::list() const
+{
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(path_, ec)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+} // namespace engine

@@ -1,0 +1,40 @@
+#pragma once
+// The app's persistent data directory. Files are read whole and replaced whole and
+// durably: the text goes to a temporary file in the same directory, is flushed to disk and
+// renamed over the old file, and the directory is flushed, so a crash at any moment leaves
+// the old file or the new one, never a torn one. Failures raise the engine's run-time
+// error with the file's name and the system's reason.
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class DataDir {
+public:
+    // Files larger than this are not read: nothing the game keeps comes near it.
+    static constexpr std::size_t kMaxReadBytes = 8u << 20;
+
+    explicit DataDir(std::filesystem::path path);
+
+    const std::filesystem::path& path() const { return path_; }
+    std::filesystem::path pathOf(std::string_view name) const { return path_ / std::filesystem::path(name); }
+
+    bool exists(std::string_view name) const;
+    // The whole file, or nullopt when there is none. Raises when it cannot be read.
+    std::optional<std::string> read(std::string_view name) const;
+    void replace(std::string_view name, std::string_view text) const;
+    void remove(std::string_view name) const;
+    // Renames the file to "NAME.REASON-YYYYMMDD-HHMMSS" (with a counter when taken) and
+    // returns the new name.
+    std::string keepAside(std::string_view name, std::string_view reason) const;
+    std::vector<std::string> list() const;
+
+private:
+    std::filesystem::path path_;
+};
+
+} // namespace engine

@@ -1,0 +1,120 @@
+#include "engine/Scene.h"
+
+#include <algorithm>
+
+namespace engine {
+
+Scene::Scene(Platform& platform) : platform_(platform), root_(std::make_unique<Panel>("Scene"))
+{
+    root_->scene_ = this;
+}
+
+Scene::~Scene()
+{
+    for (const auto& component : components_) platform_.scheduler.forget(component.get());
+}
+
+void Scene::adopt(SceneObject& object, std::unique_ptr<Component> component)
+{
+    component->object_ = &object;
+    component->platform_ = &platform_;
+    object.components_.push_back(component.get());
+    components_.push_back(std::move(component));
+}
+
+void Scene::each(const char* step, void (Component::*call)())
+{
+    for (const auto& component : components_) {
+        Component* c = component.get();
+        platform_.dispatcher.run(std::string(c->typeName()) + "." + step, [c, call] { (c->*call)(); });
+    }
+}
+
+void Scene::create()
+{
+    live_ = true;
+    each("creation", &Component::awake);
+    for (const auto& component : components_) {
+        Component* c = component.get();
+        if (c->shownStepDone_ || !c->object().shown()) continue;
+        c->shownStepDone_ = true;
+        platform_.dispatcher.run(std::string(c->typeName()) + ".shown", [c] { c->onShown(); });
+    }
+}
+
+void Scene::start() { each("start", &Component::start); }
+
+void Scene::frame()
+{
+    for (const auto& component : components_) {
+        Component* c = component.get();
+        if (!c->object().shown()) continue;
+        platform_.dispatcher.run(std::string(c->typeName()) + ".frame", [c] { c->update(); });
+    }
+}
+
+void Scene::runUntil(Ticks time)
+{
+    Scheduler& scheduler = platform_.scheduler;
+    for (;;) {
+        const Ticks due = std::min(nextFrame_, scheduler.nextDue());
+        if (due > time) break;
+        if (nextFrame_ <= due) {
+            scheduler.advanceClock(nextFrame_);
+            nextFrame_ += kFrameTicks;
+            frame();
+        }
+        scheduler.runUntil(due);
+    }
+    scheduler.runUntil(time);
+}
+
+void Scene::background() { each("background", &Component::onBackground); }
+
+void Scene::quit() { each("quit", &Component::onQuit); }
+
+TapOutcome Scene::tap(SceneObject& target)
+{
+    if (!target.shown()) return TapOutcome::Hidden;
+    auto* button = dynamic_cast<Button*>(&target);
+    if (!button) return TapOutcome::Ran;
+    if (!button->interactable) return TapOutcome::NotInteractable;
+    // A binding may change the button's list; run what it held when tapped.
+    const std::vector<Binding> bindings = button->bindings;
+    for (const Binding& binding : bindings) {
+        platform_.dispatcher.run("tap " + target.name() + ": " + binding.operation, [&binding] {
+            if (!binding.target) throw RuntimeError("binding without a target: " + binding.operation);
+            binding.target->invoke(binding.operation, binding.arg);
+        });
+    }
+    return TapOutcome::Ran;
+}
+
+void Scene::collectVisibility(SceneObject& object, std::vector<Component*>& becameShown)
+{
+    const bool shown = object.shown();
+    for (Component* c : object.components_) {
+        if (shown && !c->shownStepDone_) becameShown.push_back(c);
+        if (!shown && c->shownStepDone_) {
+            c->shownStepDone_ = false;
+            platform_.scheduler.stopRoutinesOf(c);
+        }
+    }
+    for (const auto& child : object.children_) collectVisibility(*child, becameShown);
+}
+
+void Scene::visibilityChanged(SceneObject& object)
+{
+    if (!live_) return;
+    std::vector<Component*> becameShown;
+    collectVisibility(object, becameShown);
+    // The walk is over before any shown step runs, so a step that shows or hides other
+    // objects never changes the tree under the walk.
+    for (Component* c : becameShown) {
+        if (c->shownStepDone_ || !c->object().shown()) continue;
+        c->shownStepDone_ = true;
+        platform_.dispatcher.run(std::string(c->typeName()) + ".shown", [c] { c->onShown(); });
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,67 @@
+#pragma once
+// The scene: the tree of objects, the components in creation order, and the lifecycle the
+// engine runs over them. Every call into a component goes through the dispatch point, one
+// component at a time, so an error in one step never stops the others.
+#include "engine/Clock.h"
+#include "engine/Component.h"
+#include "engine/Platform.h"
+#include "engine/Widgets.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+enum class TapOutcome { Ran, Hidden, NotInteractable };
+
+class Scene {
+public:
+    explicit Scene(Platform& platform);
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    Platform& platform() const { return platform_; }
+    Panel& root() const { return *root_; }
+
+    // Attaches a new component; components are created (awake) in the order attached.
+    template <class T, class... Args>
+    T& attach(SceneObject& object, Args&&... args)
+    {
+        auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *component;
+        adopt(object, std::move(component));
+        return ref;
+    }
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+    // Creation steps of every component, then the shown steps of those already visible.
+    void create();
+    void start();
+    // One frame: the per-frame step of every component whose object is shown.
+    void frame();
+    // Advances the clock to `time`, running a frame on every 1/60 s boundary and every
+    // delayed call and routine step at its due time (a frame before the calls due with it).
+    void runUntil(Ticks time);
+    void background();
+    void quit();
+
+    TapOutcome tap(SceneObject& target);
+
+    // Called by objects whose visibility changed.
+    void visibilityChanged(SceneObject& object);
+
+private:
+    void adopt(SceneObject& object, std::unique_ptr<Component> component);
+    void each(const char* step, void (Component::*call)());
+    void collectVisibility(SceneObject& object, std::vector<Component*>& becameShown);
+
+    Platform& platform_;
+    std::unique_ptr<Panel> root_;
+    std::vector<std::unique_ptr<Component>> components_;
+    bool live_ = false;
+    Ticks nextFrame_ = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,66 @@
+#include "engine/Scheduler.h"
+
+#include <algorithm>
+
+namespace engine {
+
+void Scheduler::schedule(Ticks due, Entry entry)
+{
+    entries_.emplace(std::make_pair(due, sequence_++), std::move(entry));
+}
+
+void Scheduler::callLater(const void* owner, double seconds, std::string what, std::function<void()> call)
+{
+    schedule(now_ + std::max<Ticks>(0, secondsToTicks(seconds)), {owner, false, std::move(what), std::move(call)});
+}
+
+void Scheduler::startRoutine(const void* owner, Routine routine)
+{
+    auto state = std::make_shared<RoutineState>();
+    state->routine = std::move(routine);
+    runRoutineStep(owner, state);
+}
+
+void Scheduler::runRoutineStep(const void* owner, const std::shared_ptr<RoutineState>& state)
+{
+    if (state->next >= state->routine.steps.size()) return;
+    const RoutineStep& step = state->routine.steps[state->next++];
+    const double wait = step.waitAfter;
+    const bool ok = dispatcher_.run(state->routine.name, step.action);
+    // A step that fails ends its routine, as any other operation ends at its error.
+    if (!ok || state->next >= state->routine.steps.size()) return;
+    schedule(now_ + std::max<Ticks>(0, secondsToTicks(wait)),
+             {owner, true, state->routine.name, [this, owner, state] { runRoutineStep(owner, state); }});
+}
+
+void Scheduler::stopRoutinesOf(const void* owner)
+{
+    std::erase_if(entries_, [owner](const auto& item) { return item.second.owner == owner && item.second.routine; });
+}
+
+void Scheduler::forget(const void* owner)
+{
+    std::erase_if(entries_, [owner](const auto& item) { return item.second.owner == owner; });
+}
+
+Ticks Scheduler::nextDue() const
+{
+    return entries_.empty() ? std::numeric_limits<Ticks>::max() : entries_.begin()->first.first;
+}
+
+void Scheduler::runUntil(Ticks time)
+{
+    while (!entries_.empty() && entries_.begin()->first.first <= time) {
+        auto first = entries_.begin();
+        now_ = std::max(now_, first->first.first);
+        Entry entry = std::move(first->second);
+        entries_.erase(first);
+        if (entry.routine)
+            entry.call(); // the routine step dispatches itself
+        else
+            dispatcher_.run(entry.what, entry.call);
+    }
+    now_ = std::max(now_, time);
+}
+
+} // namespace engine

@@ -1,0 +1,27 @@
+#pragma once
+// Runs the game without a window or a sound device, on a virtual clock, driven by a
+// script of one command per line (see the README). Output goes to `out`, one line per
+// event; a failed expectation or a line that cannot run is reported on `err` with its line
+// number, and ends the script with exit status 1 or 2.
+#include "engine/Json.h"
+
+#include <filesystem>
+#include <iosfwd>
+#include <memory>
+
+namespace skirmbox::headless {
+
+class ScriptRunner {
+public:
+    ScriptRunner(std::ostream& out, std::ostream& err, std::filesystem::path dataDir, engine::Json content);
+    ~ScriptRunner();
+
+    // Runs every line; returns the exit status.
+    int run(std::istream& script);
+
+private:
+    class Session;
+    std::unique_ptr<Session> session_;
+};
+
+} // namespace skirmbox::headless

@@ -1,0 +1,88 @@
+#pragma once
+// The content document, read into typed records: the characters, box kinds, trophy road,
+// pass tiers, exchange offers, links, named sounds, reveal colours and the initial save
+// record. The scene builder makes the game's scene from it.
+#include "boxes/Box.h"
+#include "boxes/RarityColors.h"
+#include "engine/Arg.h"
+#include "engine/Json.h"
+#include "shell/Source.h"
+#include "state/SaveRecord.h"
+#include "state/Skirmer.h"
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace skirmbox {
+
+struct BindingSpec {
+    std::string operation;
+    engine::Arg arg;
+};
+
+struct BoxScreenSettings {
+    std::int32_t countBox = 0;
+    std::int32_t trophyDrop = 0;
+    std::int32_t countToken = 0;
+    bool awardShop = false;
+};
+
+struct RoadSlotContent {
+    std::string idAward;
+    std::int32_t CountOnRoad = 0;
+    std::int32_t TextReat = 0;
+    engine::Sprite RangImg;
+    engine::Sprite AwardIcon;
+    float min = 0, max = 0;
+    std::vector<BindingSpec> bindings;
+};
+
+struct PassTierContent {
+    std::string idItem;
+    std::int32_t countToken = 0;
+    std::int32_t lvlSkirmPass = 0;
+    float min = 0, max = 0;
+    engine::Sprite freeItemClose, freeItemOpen, BuyItemClose, BuyItemOpen;
+    engine::Sprite freeIcon, buyIcon;
+    std::vector<BindingSpec> freeBindings;
+    std::vector<BindingSpec> buyBindings;
+};
+
+struct OfferContent {
+    std::int32_t count = 0;
+    std::vector<BindingSpec> bindings;
+};
+
+struct Content {
+    // The box screens by name, in the order the scene holds them.
+    static constexpr const char* kBoxScreens[] = {"box", "bigBox", "megabox"};
+
+    std::vector<Skirmer> skirmers;
+    std::vector<Box> boxes;
+    std::map<std::string, BoxScreenSettings> boxScreens;
+    std::vector<RoadSlotContent> trophyRoad;
+    std::vector<PassTierContent> pass;
+    SaveSkirmerList initialSave;
+    std::vector<OfferContent> shop;
+    std::vector<BindingSpec> bigBoxBindings;
+    std::vector<BindingSpec> megaBoxBindings;
+    std::vector<std::string> links;
+    std::vector<Source> sounds;
+    RarityColors colors;
+    std::string policyText;
+};
+
+// The document built into the binary.
+std::string_view builtInContentText();
+
+// Reads and checks a document. Every problem is collected, each naming its place, e.g.
+// "skirmers[12].starpowers: expected 2, found 1"; the content is usable only when none is.
+Content readContent(const engine::Json& document, std::vector<std::string>& problems);
+void checkContent(const Content& content, std::vector<std::string>& problems);
+
+// A content document nests no deeper than this.
+constexpr std::size_t kContentMaxDepth = 16;
+
+} // namespace skirmbox

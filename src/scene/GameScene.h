@@ -1,0 +1,65 @@
+#pragma once
+// The game's scene made from the content document: the character records, the tree of
+// screens, every component with its references set and its buttons bound. The front end
+// (window or script runner) owns the platform and drives the lifecycle.
+#include "engine/Component.h"
+#include "engine/Platform.h"
+#include "engine/Scene.h"
+#include "scene/Content.h"
+#include "state/Skirmer.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace skirmbox {
+
+class JSONScript;
+class Player;
+class SettingsManager;
+class SourceManager;
+class TrophyManager;
+
+class GameScene {
+public:
+    GameScene(engine::Platform& platform, const Content& content);
+    ~GameScene();
+
+    engine::Scene& scene() { return scene_; }
+
+    // Creation steps, scene-start steps and the first frame.
+    void start();
+
+    // The component instances as scripts name them ("player", "boxController.bigBox").
+    const std::map<std::string, engine::Component*, std::less<>>& instances() const { return instances_; }
+    // The exchange offers and link buttons, in content order.
+    const std::vector<engine::Component*>& shop() const { return shop_; }
+    const std::vector<engine::Component*>& links() const { return links_; }
+    Skirmer* skirmer(std::string_view id) const;
+
+private:
+    void buildServices();
+    void buildMainMenu();
+    void buildBoxScreens();
+    void buildTrophyRoad();
+    void buildFirstRun();
+    void name(const std::string& instance, engine::Component& component) { instances_[instance] = &component; }
+
+    const Content& content_;
+    engine::Platform& platform_;
+    std::vector<std::unique_ptr<Skirmer>> skirmers_;
+    engine::Scene scene_;
+    std::map<std::string, engine::Component*, std::less<>> instances_;
+    std::vector<engine::Component*> shop_;
+    std::vector<engine::Component*> links_;
+
+    JSONScript* jsonScript_ = nullptr;
+    Player* player_ = nullptr;
+    SettingsManager* settings_ = nullptr;
+    SourceManager* sources_ = nullptr;
+    TrophyManager* trophyManager_ = nullptr;
+    std::map<std::string, engine::Panel*> boxScreens_;
+};
+
+} // namespace skirmbox

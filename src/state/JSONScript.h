@@ -1,0 +1,34 @@
+#pragma once
+// The save store: owns the one save record of the run, loads it when created (or writes
+// the initial record on a first run), and writes it whole whenever another component asks
+// and once more when the app goes to the background or quits. Other components reach the
+// record through `saveSkirmerList` on every access; after creation the record object is
+// never replaced, so a reference into it stays valid.
+#include "engine/Component.h"
+#include "state/SaveRecord.h"
+
+namespace skirmbox {
+
+class JSONScript : public engine::Component {
+public:
+    static constexpr const char* kFileName = "currentBaseSkirmer.json";
+    static constexpr const char* kMarker = "SaveDataSkirmer";
+
+    explicit JSONScript(SaveSkirmerList initial);
+
+    SaveSkirmerList saveSkirmerList;
+
+    // Replaces the save file with the record. A failed write raises the run-time error;
+    // the record keeps every change and the next save that succeeds writes them all.
+    void Save();
+    // Reads the file into the record. A missing or unreadable file raises the run-time
+    // error; an unreadable one is first kept aside, so no later save can overwrite it.
+    void Load();
+
+    void awake() override;
+    void onBackground() override { Save(); }
+    void onQuit() override { Save(); }
+    void inspect(engine::Fields& f) override { f.add("saveSkirmerList", saveSkirmerList); }
+};
+
+} // namespace skirmbox
