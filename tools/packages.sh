@@ -1,0 +1,21 @@
+# Installs the Debian packages given as arguments that are not installed yet, with
+# apt-get (through sudo when not root). Sourced by the tools.
+ensure_packages() {
+  missing=""
+  for package in "$@"; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+      missing="$missing $package"
+    fi
+  done
+  [ -z "$missing" ] && return 0
+  echo "Installing:$missing"
+  if [ "$(id -u)" -eq 0 ]; then sudo=""; else sudo="sudo"; fi
+  export DEBIAN_FRONTEND=noninteractive
+  $sudo apt-get update -q >/dev/null || return 1
+  # shellcheck disable=SC2086
+  $sudo apt-get install -y -q --no-install-recommends $missing >/dev/null || return 1
+}
+
+# What every build needs.
+BUILD_PACKAGES="cmake ninja-build g++ pkg-config nlohmann-json3-dev"
+TEST_PACKAGES="libgtest-dev"
