@@ -49,3 +49,14 @@ inline engine::Panel& screen(engine::SceneObject& parent, std::string name, bool
 }
 
 } // namespace skirmbox::build
+
+namespace skirmbox::build {
+
+// Binds a button to the operations a content document names, in order.
+template <class Specs>
+void bindAll(engine::Button& button, engine::Component& target, const Specs& specs)
+{
+    for (const auto& spec : specs) button.bind(target, spec.operation, spec.arg);
+}
+
+} // namespace skirmbox::build

@@ -1,0 +1,41 @@
+// The services every screen uses: the save store (created first), sound, and the player profile.
+#include "scene/Build.h"
+#include "scene/GameScene.h"
+#include "shell/SettingsManager.h"
+#include "shell/SourceManager.h"
+#include "state/JSONScript.h"
+#include "state/Player.h"
+
+namespace skirmbox {
+
+using namespace build;
+
+void GameScene::buildServices()
+{
+    engine::Panel& services = panel(scene_.root(), "Services", {});
+    // The save store comes first: its creation step must run before anyone reads the record.
+    jsonScript_ = &scene_.attach<JSONScript>(services, content_.initialSave);
+    name("jsonScript", *jsonScript_);
+
+    auto& listener = make<engine::AudioListener>(services, "Listener", {});
+    auto& soundSource = make<engine::AudioSource>(services, "SoundSource", {});
+
+    settings_ = &scene_.attach<SettingsManager>(services);
+    settings_->jsonScript = jsonScript_;
+    settings_->audioLis = &listener;
+    name("settingsManager", *settings_);
+
+    sources_ = &scene_.attach<SourceManager>(services);
+    sources_->sourcePlay = content_.sounds;
+    sources_->audioSource = &soundSource;
+    name("sourceManager", *sources_);
+
+    engine::Panel& game = panel(scene_.root(), "Game", {});
+    player_ = &scene_.attach<Player>(game);
+    player_->jsonScript = jsonScript_;
+    player_->settingsManager = settings_;
+    for (const auto& s : skirmers_) player_->AllSkirmers.push_back(s.get());
+    name("player", *player_);
+}
+
+} // namespace skirmbox

@@ -1,0 +1,48 @@
+// The trophy road: one slot per content slot, with its button, marks and road slider.
+#include "scene/Build.h"
+#include "scene/GameScene.h"
+#include "state/Player.h"
+#include "tracks/TrophyManager.h"
+
+namespace skirmbox {
+
+using namespace build;
+
+void GameScene::buildTrophyRoad()
+{
+    engine::Panel& road = screen(scene_.root(), "TrophyRoad", false);
+    trophyManager_ = &scene_.attach<TrophyManager>(road);
+    name("trophyManager", *trophyManager_);
+    engine::Panel& row = panel(road, "Road", {0, 300, 1080, 1400});
+    row.style.scrollsX = true;
+    constexpr float kSlotWidth = 300;
+    for (std::size_t i = 0; i < content_.trophyRoad.size(); ++i) {
+        const RoadSlotContent& authored = content_.trophyRoad[i];
+        const float x = 60 + kSlotWidth * static_cast<float>(i);
+        const std::string n = std::to_string(i);
+        auto& slider = make<engine::Slider>(row, "RoadSlider" + n, {x, 1000, kSlotWidth, 40}, authored.min, authored.max);
+        engine::Panel& slotPanel = panel(row, "Slot" + n, {x, 200, kSlotWidth - 20, 700});
+
+        TrophyAward slot;
+        slot.CountOnRoad = authored.CountOnRoad;
+        slot.idAward = authored.idAward;
+        slot.RangImg = authored.RangImg;
+        slot.AwardIcon = authored.AwardIcon;
+        slot.TextReat = authored.TextReat;
+        engine::Button& award = button(slotPanel, "Award" + n, {20, 200, kSlotWidth - 60, 300}, authored.AwardIcon.name);
+        award.interactable = false;
+        slot.Award = &award;
+        engine::Panel& marker = panel(row, "Reat" + n, {x, 1060, 120, 80}, false);
+        slot.Reat = &marker;
+        slot.CountReat = &label(marker, "CountReat" + n, {0, 0, 120, 80});
+        slot.WriteTextReat = &label(slotPanel, "WriteTextReat" + n, {0, 0, kSlotWidth - 20, 80}, std::to_string(authored.TextReat));
+        slot.GetAward = &image(slotPanel, "GetAward" + n, {kSlotWidth - 120, 420, 80, 80}, "mark/collected");
+        slot.GetAward->hide();
+        trophyManager_->trophyAward.push_back(std::move(slot));
+        trophyManager_->sliderRoad.emplace_back("TrophyManager.sliderRoad", &slider);
+        bindAll(award, *trophyManager_, authored.bindings);
+    }
+    player_->trophyManager = trophyManager_;
+}
+
+} // namespace skirmbox
