@@ -46,6 +46,13 @@ private:
     void buildFirstRun();
     void name(const std::string& instance, engine::Component& component) { instances_[instance] = &component; }
 
+    // Navigation between screens: a switch per screen panel, an entry button on the main
+    // menu's bar that hides the menu and shows the screen, and a close control (the one
+    // Escape and the back key press) that hides the screen and shows the menu again.
+    engine::Component& switchOf(engine::SceneObject& screenPanel);
+    engine::Button& entryButton(engine::SceneObject& screenPanel, const std::string& buttonName, const std::string& icon);
+    engine::Button& closeButton(engine::SceneObject& screenPanel);
+
     const Content& content_;
     engine::Platform& platform_;
     std::vector<std::unique_ptr<Skirmer>> skirmers_;
@@ -60,6 +67,9 @@ private:
     SourceManager* sources_ = nullptr;
     TrophyManager* trophyManager_ = nullptr;
     std::map<std::string, engine::Panel*> boxScreens_;
+    engine::Panel* mainMenu_ = nullptr;
+    engine::Panel* navBar_ = nullptr;
+    std::map<engine::SceneObject*, engine::Component*> switches_;
 };
 
 } // namespace skirmbox

@@ -12,6 +12,7 @@ using namespace build;
 void GameScene::buildMainMenu()
 {
     engine::Panel& menu = screen(scene_.root(), "MainMenu", false);
+    mainMenu_ = &menu;
     auto& refresher = scene_.attach<MainManager>(menu);
     refresher.player = player_;
     name("mainManager", refresher);
@@ -35,6 +36,8 @@ void GameScene::buildMainMenu()
     bindAll(bigBox, *player_, content_.bigBoxBindings);
     engine::Button& megaBox = button(menu, "MegaBoxButton", {720, 1500, 320, 320}, "reward/megabox");
     bindAll(megaBox, *player_, content_.megaBoxBindings);
+
+    navBar_ = &panel(menu, "NavBar", {0, 1260, 1080, 210});
 }
 
 } // namespace skirmbox

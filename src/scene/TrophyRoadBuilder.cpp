@@ -13,6 +13,8 @@ void GameScene::buildTrophyRoad()
     engine::Panel& road = screen(scene_.root(), "TrophyRoad", false);
     trophyManager_ = &scene_.attach<TrophyManager>(road);
     name("trophyManager", *trophyManager_);
+    entryButton(road, "TrophyRoadButton", "icon/trophy-road");
+    closeButton(road);
     engine::Panel& row = panel(road, "Road", {0, 300, 1080, 1400});
     row.style.scrollsX = true;
     constexpr float kSlotWidth = 300;
