@@ -21,9 +21,18 @@ void Component::invoke(std::string_view name, const Arg& arg)
     op->run(arg);
 }
 
+bool Component::dispatch(const std::string& what, std::string_view name, const Arg& arg)
+{
+    const Dispatcher& dispatcher = platform().dispatcher;
+    if (dispatcher.run(what, [&] { invoke(name, arg); })) return true;
+    dispatcher.run(what + " (recovering)", [&] { recover(name); });
+    return false;
+}
+
 void Component::invokeLater(const std::string& name, double seconds)
 {
-    platform().scheduler.callLater(this, seconds, std::string(typeName_) + "." + name, [this, name] { invoke(name); });
+    const std::string what = std::string(typeName_) + "." + name;
+    platform().scheduler.callLater(this, seconds, what, [this, name, what] { dispatch(what, name); });
 }
 
 void Component::startRoutine(Routine routine)

@@ -36,6 +36,9 @@ public:
     virtual void update() {}
     virtual void onBackground() {}
     virtual void onQuit() {}
+    // Called after an exposed operation ended with a run-time error, so that the screen can
+    // return to a state the player can go on from. What the operation changed stays.
+    virtual void recover(std::string_view /*operation*/) {}
 
     // Fields as scripts see them (`player._coins`).
     virtual void inspect(Fields&) {}
@@ -49,6 +52,10 @@ public:
     // Runs an exposed operation; raises the run-time error for an unknown name or a wrong
     // kind of argument.
     void invoke(std::string_view name, const Arg& arg = {});
+    // Runs an exposed operation as one entry of the dispatch point; when it ends with an
+    // error, the component's `recover` runs next (as an entry of its own). Returns whether
+    // the operation ran to its end.
+    bool dispatch(const std::string& what, std::string_view name, const Arg& arg = {});
     // Runs the operation by name after a delay, through the dispatch point.
     void invokeLater(const std::string& name, double seconds);
     // Starts a timed routine owned by this component; it stops when the object is hidden.

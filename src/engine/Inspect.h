@@ -104,6 +104,23 @@ private:
     Component* component_;
 };
 
+// A record whose fields are listed by a function (a class of static fields, say).
+class FieldsNode : public Node {
+public:
+    explicit FieldsNode(std::function<void(Fields&)> list) : list_(std::move(list)) {}
+    Json value() const override { return fields().toJson(); }
+    NodePtr field(std::string_view name) const override { return fields().find(name); }
+
+private:
+    Fields fields() const
+    {
+        Fields f;
+        list_(f);
+        return f;
+    }
+    std::function<void(Fields&)> list_;
+};
+
 template <Inspectable T>
 class RecordNode : public Node {
 public:

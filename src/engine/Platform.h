@@ -11,6 +11,8 @@
 #include "engine/Random.h"
 #include "engine/Scheduler.h"
 
+#include <string>
+
 namespace engine {
 
 struct Platform {
@@ -23,6 +25,8 @@ struct Platform {
     AudioOutput& audio;
     AdService& adverts;
     Browser& browser;
+    // The advertising service's game identifier: a deployment setting, never logged.
+    std::string adsGameId = {};
 };
 
 } // namespace engine

@@ -1,9 +1,9 @@
 #include "engine/Preferences.h"
 
 #include "engine/Json.h"
+#include "engine/JsonRead.h"
 #include "engine/RuntimeError.h"
 
-#include <limits>
 
 namespace engine {
 
@@ -23,13 +23,14 @@ Preferences::Preferences(const DataDir& dir, const Log& log) : dir_(dir)
         else if (!doc->is_object()) problem = "expected an object of integers";
         else
             for (const auto& [key, value] : doc->items()) {
-                if (!value.is_number_integer() || value.get<long long>() < std::numeric_limits<std::int32_t>::min() ||
-                    value.get<long long>() > std::numeric_limits<std::int32_t>::max()) {
-                    problem = "\"" + key + "\": expected a 32-bit integer";
+                JsonRead read;
+                const std::int32_t number = read.int32(value, "\"" + key + "\"");
+                if (!read.ok()) {
+                    problem = read.problems.front();
                     values_.clear();
                     break;
                 }
-                values_[key] = value.get<std::int32_t>();
+                values_[key] = number;
             }
     }
     if (problem.empty()) return;

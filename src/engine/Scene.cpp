@@ -82,10 +82,9 @@ TapOutcome Scene::tap(SceneObject& target)
     // A binding may change the button's list; run what it held when tapped.
     const std::vector<Binding> bindings = button->bindings;
     for (const Binding& binding : bindings) {
-        platform_.dispatcher.run("tap " + target.name() + ": " + binding.operation, [&binding] {
-            if (!binding.target) throw RuntimeError("binding without a target: " + binding.operation);
-            binding.target->invoke(binding.operation, binding.arg);
-        });
+        const std::string what = "tap " + target.name() + ": " + binding.operation;
+        if (binding.target) binding.target->dispatch(what, binding.operation, binding.arg);
+        else platform_.log.error(what + ": the binding has no target");
     }
     return TapOutcome::Ran;
 }

@@ -1,23 +1,140 @@
-// The three box screens, one per box kind.
+// The three box screens, one per box kind: the closed box to tap, the opening animation,
+// and the reward view with one view per kind of drop and the items-left counter.
+#include "boxes/BoxController.h"
 #include "scene/Build.h"
 #include "scene/GameScene.h"
+#include "shell/MobAdsInitialize.h"
+#include "state/JSONScript.h"
 #include "state/Player.h"
+#include "tracks/SkirmPassManager.h"
+#include "tracks/TrophyManager.h"
 
 namespace skirmbox {
 
 using namespace build;
 
+namespace {
+
+struct ScreenNames {
+    const char* key;
+    const char* object;
+    const char* title;
+    const char* closedBox;
+};
+
+constexpr ScreenNames kScreens[] = {
+    {"box", "BoxScreen", "Box", "box/closed-box"},
+    {"bigBox", "BigBoxScreen", "Big Box", "box/closed-bigbox"},
+    {"megabox", "MegaBoxScreen", "Mega Box", "box/closed-megabox"},
+};
+
+engine::Panel& view(engine::SceneObject& parent, const std::string& name)
+{
+    engine::Panel& p = panel(parent, name, {0, 0, 1080, 1920}, false);
+    p.style.role = "reveal";
+    return p;
+}
+
+} // namespace
+
 void GameScene::buildBoxScreens()
 {
-    static constexpr std::pair<const char*, const char*> kScreens[] = {
-        {"box", "BoxScreen"}, {"bigBox", "BigBoxScreen"}, {"megabox", "MegaBoxScreen"}};
-    for (const auto& [key, objectName] : kScreens) {
-        engine::Panel& boxScreen = screen(scene_.root(), objectName, false);
-        boxScreens_[key] = &boxScreen;
-        closeButton(boxScreen);
+    for (const ScreenNames& names : kScreens) {
+        const std::string prefix = names.object;
+        engine::Panel& boxScreen = screen(scene_.root(), names.object, false);
+        boxScreens_[names.key] = &boxScreen;
+        auto& box = scene_.attach<BoxController>(boxScreen);
+        name(std::string("boxController.") + names.key, box);
+
+        const BoxScreenSettings& settings = content_.boxScreens.at(names.key);
+        box.countBox = settings.countBox;
+        box.trophyDrop = settings.trophyDrop;
+        box.countToken = settings.countToken;
+        box.awardShop = settings.awardShop;
+        box.AllBoxes = content_.boxes;
+        box.Colors = content_.colors;
+        box.ChromicalBackground = {"bg/chromatic"};
+        box.StandartPanel = {"panel/standard"};
+        box.ChromaticPanel = {"panel/chromatic"};
+        box.jsonScript = jsonScript_;
+        box.player = player_;
+        box.trophyManager = trophyManager_;
+        box.skirmPassManager = skirmPassManager_;
+        box.adsInit = adverts_;
+
+        box.Background = &image(boxScreen, prefix + "Background", {0, 0, 1080, 1920}, content_.colors.BackgroundColor.name);
+        box.Background->color = content_.colors.ChromaticSkirmerColor;
+        box.anim = &make<engine::Animator>(boxScreen, prefix + "Animator", {240, 560, 600, 600});
+
+        engine::Panel& items = panel(boxScreen, prefix + "Items", {0, 0, 1080, 1920});
+        box.itemParents = &items;
+        label(items, prefix + "Title", {40, 60, 860, 110}, names.title, 72);
+        box.rewardShop = &panel(items, prefix + "Offer", {0, 0, 0, 0}, false);
+
+        engine::Button& closed = button(boxScreen, prefix + "ClosedBox", {0, 200, 1080, 1500}, names.closedBox);
+        closed.bind(box, "OpenOnButton");
+        box.open = &closed;
+        label(closed, prefix + "TapHint", {140, 1300, 800, 90}, "Tap to open", 52);
+        // The close control lives on the closed box, so it is gone while a box opens.
+        closeButton(boxScreen, &closed);
+
+        box._openBox = &panel(boxScreen, prefix + "Opening", {240, 560, 600, 600}, false);
+
+        engine::Button& reward = button(boxScreen, prefix + "Reward", {0, 0, 1080, 1920});
+        reward.hide();
+        reward.bind(box, "ShowNextDrop");
+        box.RewardObj = &reward;
+        box.ItemsAmountText = &label(reward, prefix + "ItemsLeft", {880, 60, 160, 160}, "0", 72);
+
+        engine::Panel& coins = view(reward, prefix + "Coins");
+        box.CoinsObj = &coins;
+        image(coins, prefix + "CoinsIcon", {340, 500, 400, 400}, "reward/coins");
+        box.CoinsText = &label(coins, prefix + "CoinsAmount", {190, 960, 700, 160}, "", 110);
+
+        engine::Panel& points = view(reward, prefix + "Points");
+        box.PowerPointObj = &points;
+        box.PowerPointImage = &image(points, prefix + "PointsImage", {340, 450, 400, 400});
+        box.PowerPointName = &label(points, prefix + "PointsName", {90, 900, 900, 100}, "", 64);
+        box.PowerPointText = &label(points, prefix + "PointsAmount", {190, 1020, 700, 160}, "", 110);
+
+        engine::Panel& won = view(reward, prefix + "Skirmer");
+        box.SkirmerObj = &won;
+        box.RarityImage = &image(won, prefix + "RarityPanel", {90, 250, 900, 1300}, "panel/standard");
+        box.SkirmerImage = &image(won, prefix + "SkirmerImage", {240, 330, 600, 600});
+        box.SkirmerName = &label(won, prefix + "SkirmerName", {90, 960, 900, 120}, "", 80);
+        box.SkirmerRarityText = &label(won, prefix + "SkirmerRarity", {90, 1080, 900, 70}, "", 48);
+        box.SkirmerType = &label(won, prefix + "SkirmerType", {90, 1160, 900, 70}, "", 44);
+        box.Description = &label(won, prefix + "SkirmerDescription", {140, 1250, 800, 260}, "", 36);
+
+        engine::Panel& gadget = view(reward, prefix + "Gadget");
+        box.GadgetObj = &gadget;
+        box.GadgetImage = &image(gadget, prefix + "GadgetImage", {390, 380, 300, 300});
+        box.GadgetName = &label(gadget, prefix + "GadgetName", {90, 720, 900, 110}, "", 72);
+        box.GadgetSkirmerImage = &image(gadget, prefix + "GadgetSkirmerImage", {440, 880, 200, 200});
+        box.GadgetSkirmerName = &label(gadget, prefix + "GadgetSkirmerName", {90, 1100, 900, 80}, "", 48);
+        box.GadgetDescription = &label(gadget, prefix + "GadgetDescription", {140, 1200, 800, 260}, "", 36);
+
+        engine::Panel& power = view(reward, prefix + "StarPower");
+        box.StarPowerObj = &power;
+        box.StarPowerImage = &image(power, prefix + "StarPowerImage", {390, 380, 300, 300});
+        box.StarPowerName = &label(power, prefix + "StarPowerName", {90, 720, 900, 110}, "", 72);
+        box.StarPowerSkirmerImage = &image(power, prefix + "StarPowerSkirmerImage", {440, 880, 200, 200});
+        box.StarPowerSkirmerName = &label(power, prefix + "StarPowerSkirmerName", {90, 1100, 900, 80}, "", 48);
+        box.StarPowerDescription = &label(power, prefix + "StarPowerDescription", {140, 1200, 800, 260}, "", 36);
+
+        engine::Panel& gems = view(reward, prefix + "Gems");
+        box.GemsObj = &gems;
+        image(gems, prefix + "GemsIcon", {340, 500, 400, 400}, "reward/gems");
+        box.GemsText = &label(gems, prefix + "GemsAmount", {190, 960, 700, 160}, "", 110);
     }
     player_->_big = boxScreens_.at("bigBox");
     player_->_mega = boxScreens_.at("megabox");
+    trophyManager_->box = boxScreens_.at("box");
+    trophyManager_->bigBox = boxScreens_.at("bigBox");
+    trophyManager_->megabox = boxScreens_.at("megabox");
+    skirmPassManager_->box = boxScreens_.at("box");
+    skirmPassManager_->bigBox = boxScreens_.at("bigBox");
+    skirmPassManager_->megabox = boxScreens_.at("megabox");
 }
 
 } // namespace skirmbox

@@ -15,7 +15,10 @@ GameScene::GameScene(engine::Platform& platform, const Content& content)
     buildServices();
     buildMainMenu();
     buildTrophyRoad();
+    buildPass();
+    buildShop();
     buildBoxScreens();
+    buildAdverts();
     buildFirstRun();
 }
 
@@ -44,13 +47,24 @@ engine::Button& GameScene::entryButton(engine::SceneObject& screenPanel, const s
     return entry;
 }
 
-engine::Button& GameScene::closeButton(engine::SceneObject& screenPanel)
+engine::Button& GameScene::closeButton(engine::SceneObject& screenPanel, engine::SceneObject* parent)
 {
-    engine::Button& close = build::button(screenPanel, "Close", {940, 40, 110, 110}, "icon/close");
+    engine::Button& close = build::button(parent ? *parent : screenPanel, "Close", {940, 40, 110, 110}, "icon/close");
     close.style.role = "close";
     close.bind(switchOf(screenPanel), "Hide");
     close.bind(switchOf(*mainMenu_), "Show");
     return close;
+}
+
+engine::Panel& GameScene::rewardPanel(engine::SceneObject& parent, const std::string& panelName)
+{
+    engine::Panel& overlay = build::panel(parent, panelName, {0, 0, 1080, 1920}, false);
+    overlay.style.blocksTaps = true;
+    overlay.style.role = "reward";
+    engine::Button& ok = build::button(overlay, panelName + "OK", {340, 1500, 400, 150}, "button/confirm");
+    ok.style.role = "close";
+    ok.bind(switchOf(overlay), "Hide");
+    return overlay;
 }
 
 Skirmer* GameScene::skirmer(std::string_view id) const

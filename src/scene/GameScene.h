@@ -16,7 +16,9 @@
 namespace skirmbox {
 
 class JSONScript;
+class MobAdsInitialize;
 class Player;
+class SkirmPassManager;
 class SettingsManager;
 class SourceManager;
 class TrophyManager;
@@ -41,7 +43,10 @@ public:
 private:
     void buildServices();
     void buildMainMenu();
+    void buildPass();
+    void buildShop();
     void buildBoxScreens();
+    void buildAdverts();
     void buildTrophyRoad();
     void buildFirstRun();
     void name(const std::string& instance, engine::Component& component) { instances_[instance] = &component; }
@@ -51,7 +56,9 @@ private:
     // Escape and the back key press) that hides the screen and shows the menu again.
     engine::Component& switchOf(engine::SceneObject& screenPanel);
     engine::Button& entryButton(engine::SceneObject& screenPanel, const std::string& buttonName, const std::string& icon);
-    engine::Button& closeButton(engine::SceneObject& screenPanel);
+    engine::Button& closeButton(engine::SceneObject& screenPanel, engine::SceneObject* parent = nullptr);
+    // A reward panel over a screen, with an "OK" control that only hides the panel.
+    engine::Panel& rewardPanel(engine::SceneObject& parent, const std::string& panelName);
 
     const Content& content_;
     engine::Platform& platform_;
@@ -66,6 +73,8 @@ private:
     SettingsManager* settings_ = nullptr;
     SourceManager* sources_ = nullptr;
     TrophyManager* trophyManager_ = nullptr;
+    SkirmPassManager* skirmPassManager_ = nullptr;
+    MobAdsInitialize* adverts_ = nullptr;
     std::map<std::string, engine::Panel*> boxScreens_;
     engine::Panel* mainMenu_ = nullptr;
     engine::Panel* navBar_ = nullptr;

@@ -1,6 +1,7 @@
 // The services every screen uses: the save store (created first), sound, and the player profile.
 #include "scene/Build.h"
 #include "scene/GameScene.h"
+#include "shell/MobAdsInitialize.h"
 #include "shell/SettingsManager.h"
 #include "shell/SourceManager.h"
 #include "state/JSONScript.h"
@@ -29,6 +30,9 @@ void GameScene::buildServices()
     sources_->sourcePlay = content_.sounds;
     sources_->audioSource = &soundSource;
     name("sourceManager", *sources_);
+
+    adverts_ = &scene_.attach<MobAdsInitialize>(services);
+    name("mobAdsInitialize", *adverts_);
 
     engine::Panel& game = panel(scene_.root(), "Game", {});
     player_ = &scene_.attach<Player>(game);

@@ -1,6 +1,8 @@
-// The trophy road: one slot per content slot, with its button, marks and road slider.
+// The trophy road: one slot per content slot, with its button, marks and road slider, and
+// the reward panels its slots show.
 #include "scene/Build.h"
 #include "scene/GameScene.h"
+#include "state/JSONScript.h"
 #include "state/Player.h"
 #include "tracks/TrophyManager.h"
 
@@ -12,8 +14,11 @@ void GameScene::buildTrophyRoad()
 {
     engine::Panel& road = screen(scene_.root(), "TrophyRoad", false);
     trophyManager_ = &scene_.attach<TrophyManager>(road);
+    trophyManager_->jsonScript = jsonScript_;
+    trophyManager_->player = player_;
     name("trophyManager", *trophyManager_);
     entryButton(road, "TrophyRoadButton", "icon/trophy-road");
+    label(road, "TrophyRoadTitle", {40, 60, 860, 110}, "Trophy Road", 72);
     closeButton(road);
     engine::Panel& row = panel(road, "Road", {0, 300, 1080, 1400});
     row.style.scrollsX = true;
@@ -45,6 +50,24 @@ void GameScene::buildTrophyRoad()
         bindAll(award, *trophyManager_, authored.bindings);
     }
     player_->trophyManager = trophyManager_;
+
+    engine::Panel& won = rewardPanel(road, "RoadSkirmerReward");
+    trophyManager_->skirmer = &won;
+    trophyManager_->SkirmerImage = &image(won, "RoadSkirmerImage", {240, 300, 600, 600});
+    trophyManager_->SkirmerName = &label(won, "RoadSkirmerName", {90, 940, 900, 110}, "", 72);
+    trophyManager_->SkirmerType = &label(won, "RoadSkirmerType", {90, 1060, 900, 70}, "", 44);
+    trophyManager_->Description = &label(won, "RoadSkirmerDescription", {90, 1150, 900, 300}, "", 36);
+
+    engine::Panel& coins = rewardPanel(road, "RoadCoinsReward");
+    trophyManager_->CoinsDrop = &coins;
+    image(coins, "RoadCoinsIcon", {390, 500, 300, 300}, "reward/coins");
+    trophyManager_->countMoney = &label(coins, "RoadCoinsAmount", {190, 850, 700, 140}, "", 96);
+
+    engine::Panel& points = rewardPanel(road, "RoadPointsReward");
+    trophyManager_->PointDrop = &points;
+    trophyManager_->icon = &image(points, "RoadPointsIcon", {390, 450, 300, 300});
+    trophyManager_->skirmerName = &label(points, "RoadPointsName", {90, 780, 900, 100}, "", 60);
+    trophyManager_->countPP = &label(points, "RoadPointsAmount", {190, 900, 700, 140}, "", 96);
 }
 
 } // namespace skirmbox

@@ -1,8 +1,10 @@
 #pragma once
-// The main menu's refresher: each time the main menu is shown it brings the rank icon
-// (and the trophy mini slider) up to date.
+// The main menu's refresher: each time the main menu is shown it brings the rank icon, the
+// trophy mini slider and the pass summary up to date.
 #include "engine/Component.h"
+#include "engine/Inspect.h"
 #include "state/Player.h"
+#include "tracks/SkirmPassManager.h"
 
 namespace skirmbox {
 
@@ -11,9 +13,15 @@ public:
     MainManager() : engine::Component("MainManager") {}
 
     engine::Ref<Player> player{"MainManager.player"};
+    engine::Ref<SkirmPassManager> skirmPassManager{"MainManager.skirmPassManager"};
 
-    void onShown() override { player->RangIcon(); }
-    void inspect(engine::Fields& f) override { f.add("player", player); }
+    void onShown() override
+    {
+        player->RangIcon();
+        skirmPassManager->CheackSlider();
+        skirmPassManager->CheackItem();
+    }
+    void inspect(engine::Fields& f) override { f.add("player", player).add("skirmPassManager", skirmPassManager); }
 };
 
 } // namespace skirmbox

@@ -1,5 +1,6 @@
 #include "frontend/headless/ScriptRunner.h"
 
+#include "boxes/Drop.h"
 #include "engine/Inspect.h"
 #include "engine/JsonText.h"
 #include "engine/Platform.h"
@@ -125,6 +126,7 @@ public:
           browser_([this](const std::string& line) { emit(line); })
     {
         preferences_ = std::make_unique<engine::Preferences>(dataDir_, log_);
+        Drop::resetProcessState();
     }
 
     ~Session() { stopScene(); }
@@ -238,6 +240,7 @@ private:
         scheduler_ = std::make_unique<engine::Scheduler>(dispatcher_);
         platform_ = std::make_unique<engine::Platform>(engine::Platform{log_, dispatcher_, *scheduler_, random_, *preferences_,
                                                                         dataDir_, audio_, adverts_, browser_});
+        if (const char* gameId = std::getenv("SKIRMBOX_ADS_GAME_ID")) platform_->adsGameId = gameId;
         game_ = std::make_unique<GameScene>(*platform_, *content_);
         phase_ = Phase::Running;
         game_->start();
@@ -262,8 +265,9 @@ private:
     {
         quitScene();
         stopScene();
-        // A new process reads its preferences afresh.
+        // A new process reads its preferences afresh and has an empty pending drop.
         preferences_ = std::make_unique<engine::Preferences>(dataDir_, log_);
+        Drop::resetProcessState();
         phase_ = Phase::BeforeStart;
         startScene();
     }
@@ -313,6 +317,7 @@ private:
         if (!game_) cannotRun("\"" + first + "\" needs the game started");
         if (first == "rand") return std::make_shared<engine::JsonNode>(Json(random_.queued()));
         if (first == "clock") return std::make_shared<engine::JsonNode>(Json(engine::ticksToSeconds(scheduler_->now())));
+        if (first == "Drop") return std::make_shared<engine::FieldsNode>([](engine::Fields& f) { Drop::inspect(f); });
         if (first == "skirmer") {
             ++next;
             Skirmer* record = game_->skirmer(name(1));
@@ -368,7 +373,7 @@ private:
         }
         if (engine::kindOf(arg) != op->kind)
             cannotRun(std::string(component->typeName()) + "." + operation + " takes " + engine::nameOf(op->kind));
-        dispatcher_.run("call " + target, [&] { op->run(arg); });
+        component->dispatch("call " + target, operation, arg);
     }
 
     void tap(const std::string& path)

@@ -1,0 +1,134 @@
+#pragma once
+// One box screen. Its settings choose the box kind it opens and what every opening
+// books. Each time the screen is shown it copies the saved levels, power points and
+// obtained star powers and gadgets onto the character records; a tap on the closed box
+// starts the opening animation and, one second later, the opening: trophies and tokens are
+// booked, the drops rolled into the pending drop, and the reveal then shows and books them
+// one tap at a time. The roll, the reveal and the screen are in DropRoll.cpp,
+// DropReveal.cpp and BoxController.cpp.
+#include "boxes/Box.h"
+#include "boxes/Drop.h"
+#include "boxes/RarityColors.h"
+#include "engine/Component.h"
+#include "engine/Inspect.h"
+#include "engine/Widgets.h"
+#include "state/JSONScript.h"
+#include "state/Player.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace skirmbox {
+
+class MobAdsInitialize;
+class SkirmPassManager;
+class TrophyManager;
+
+class BoxController : public engine::Component {
+public:
+    BoxController();
+
+    template <class T>
+    using Ref = engine::Ref<T>;
+    using Object = engine::SceneObject;
+    using Label = engine::TextLabel;
+    using Image = engine::Image;
+
+    Ref<Object> _openBox{"BoxController._openBox"};
+    std::int32_t trophyDrop = 0;
+    Ref<TrophyManager> trophyManager{"BoxController.trophyManager"};
+    Ref<MobAdsInitialize> adsInit{"BoxController.adsInit"};
+    Ref<JSONScript> jsonScript{"BoxController.jsonScript"};
+    bool awardShop = false;
+    std::vector<Ref<Object>> awrdPres;
+    Ref<Object> rewardShop{"BoxController.rewardShop"};
+    std::vector<Box> AllBoxes;
+    Ref<Player> player{"BoxController.player"};
+    Ref<Object> RewardObj{"BoxController.RewardObj"};
+    Ref<Image> Background{"BoxController.Background"};
+    Ref<Object> CoinsObj{"BoxController.CoinsObj"};
+    Ref<Label> CoinsText{"BoxController.CoinsText"};
+    Ref<Object> PowerPointObj{"BoxController.PowerPointObj"};
+    Ref<Label> PowerPointText{"BoxController.PowerPointText"};
+    Ref<Label> PowerPointName{"BoxController.PowerPointName"};
+    Ref<Image> PowerPointImage{"BoxController.PowerPointImage"};
+    Ref<Object> SkirmerObj{"BoxController.SkirmerObj"};
+    Ref<Image> SkirmerImage{"BoxController.SkirmerImage"};
+    Ref<Image> RarityImage{"BoxController.RarityImage"};
+    Ref<Label> SkirmerType{"BoxController.SkirmerType"};
+    Ref<Label> SkirmerName{"BoxController.SkirmerName"};
+    Ref<Label> Description{"BoxController.Description"};
+    Ref<Label> SkirmerRarityText{"BoxController.SkirmerRarityText"};
+    Ref<Object> StarPowerObj{"BoxController.StarPowerObj"};
+    Ref<Label> StarPowerSkirmerName{"BoxController.StarPowerSkirmerName"};
+    Ref<Label> StarPowerName{"BoxController.StarPowerName"};
+    Ref<Label> StarPowerDescription{"BoxController.StarPowerDescription"};
+    Ref<Image> StarPowerImage{"BoxController.StarPowerImage"};
+    Ref<Image> StarPowerSkirmerImage{"BoxController.StarPowerSkirmerImage"};
+    Ref<Object> GadgetObj{"BoxController.GadgetObj"};
+    Ref<Label> GadgetSkirmerName{"BoxController.GadgetSkirmerName"};
+    Ref<Label> GadgetName{"BoxController.GadgetName"};
+    Ref<Label> GadgetDescription{"BoxController.GadgetDescription"};
+    Ref<Image> GadgetImage{"BoxController.GadgetImage"};
+    Ref<Image> GadgetSkirmerImage{"BoxController.GadgetSkirmerImage"};
+    Ref<Object> GemsObj{"BoxController.GemsObj"};
+    Ref<Label> GemsText{"BoxController.GemsText"};
+    Ref<Label> ItemsAmountText{"BoxController.ItemsAmountText"};
+    RarityColors Colors;
+    engine::Sprite ChromicalBackground;
+    engine::Sprite StandartPanel;
+    engine::Sprite ChromaticPanel;
+    std::int32_t ItemsAmount = 0;
+    std::int32_t SecondItems = 0;
+    std::int32_t CurrentPowerPoint = 0;
+    Ref<Object> itemParents{"BoxController.itemParents"};
+    std::int32_t showReward = 0;
+    std::int32_t countBox = 0;
+    Ref<engine::Animator> anim{"BoxController.anim"};
+    bool HaveStarpower = false;
+    bool HaveGadget = false;
+    bool AddPowerpoint = false;
+    Ref<Object> open{"BoxController.open"};
+    Ref<SkirmPassManager> skirmPassManager{"BoxController.skirmPassManager"};
+    std::int32_t countToken = 0;
+
+    // The screen.
+    void onShown() override;
+    void OpenOnButton();
+    void recover(std::string_view operation) override;
+
+    // The roll.
+    void OpenBox();
+    std::int32_t GetRandomIndex(const std::vector<float>& proportions);
+    void GetSkirmer(Rarity rarity);
+    // An owned character other than the pending new one; null when the owned list holds
+    // no other, so that the caller can turn the draw into coins instead of waiting for ever.
+    Skirmer* GetRandomSkirmer();
+
+    // The reveal.
+    void ShowNextDrop();
+
+    void inspect(engine::Fields& f) override;
+
+private:
+    void rollIteration(const Box& box);
+    void rollStarPower();
+    void rollGadget();
+    void rollPowerPoints(const Box& box);
+    void rollCharacter(const Box& box);
+
+    void countItems();
+    void showOpeningView();
+    NextDrop nextStageFrom(NextDrop stage) const;
+    void showPowerPointEntry(bool setBackgroundSprite);
+    void showNewSkirmer(bool openingView);
+    void colourByRarity(const Skirmer& character, bool openingView);
+    void finish();
+
+    void bookPowerPoints(const PowerPoint& entry);
+    void bookNewSkirmer(const Skirmer& character);
+    void bookGadgets(Skirmer& character);
+    void bookStarPowers(Skirmer& character);
+};
+
+} // namespace skirmbox

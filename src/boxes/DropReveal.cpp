@@ -1,0 +1,299 @@
+// The reveal of an opening: the opening view right after the roll, then one stage per tap
+// (power points, new character, gadget, star power, gems), each booking what it shows into
+// the save record and writing it, and the finish that returns the screen to the closed box.
+#include "boxes/BoxController.h"
+#include "engine/Checked.h"
+#include "engine/Saturate.h"
+#include <optional>
+#include "shell/MobAdsInitialize.h"
+#include "tracks/SkirmPassManager.h"
+
+namespace skirmbox {
+namespace {
+
+constexpr std::int32_t kInterstitialEvery = 15;
+const char* const kInterstitial = "Interstitial_Android";
+
+struct RarityLook {
+    engine::Color skirmer;
+    engine::Color text;
+};
+
+// The colours of a rarity that boxes drop; nothing for Common and Chromatic_.
+std::optional<RarityLook> lookOf(const RarityColors& c, Rarity rarity)
+{
+    switch (rarity) {
+    case Rarity::Rare: return RarityLook{c.RareSkirmerColor, c.RareTextColor};
+    case Rarity::SuperRare: return RarityLook{c.SuperRareSkirmerColor, c.SuperRareTextColor};
+    case Rarity::Epic: return RarityLook{c.EpicSkirmerColor, c.EpicTextColor};
+    case Rarity::Mythical: return RarityLook{c.MythicalSkirmerColor, c.MythicalTextColor};
+    case Rarity::Legendary: return RarityLook{c.LegendarySkirmerColor, c.LegendaryTextColor};
+    case Rarity::Chromatic: return RarityLook{c.ChromaticSkirmerColor, c.ChromaticTextColor};
+    case Rarity::Common:
+    case Rarity::Chromatic_: return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+void BoxController::countItems()
+{
+    if (Drop::CoinsAmount != 0) ItemsAmount = engine::addSat(ItemsAmount, 1);
+    ItemsAmount = engine::addSat(ItemsAmount, static_cast<std::int32_t>(Drop::PowerPoints.size()));
+    if (Drop::NewSkirmer) ItemsAmount = engine::addSat(ItemsAmount, 1);
+    if (HaveStarpower) ItemsAmount = engine::addSat(ItemsAmount, 1);
+    if (HaveGadget) ItemsAmount = engine::addSat(ItemsAmount, 1);
+    if (Drop::GemsAmount != 0) SecondItems = engine::addSat(SecondItems, 1);
+    ItemsAmount = engine::subSat(ItemsAmount, 1);
+    SecondItems = engine::subSat(SecondItems, 1);
+    ItemsAmountText->text = std::to_string(ItemsAmount);
+}
+
+NextDrop BoxController::nextStageFrom(NextDrop stage) const
+{
+    const auto from = [stage](NextDrop s) { return static_cast<int>(s) >= static_cast<int>(stage); };
+    if (from(NextDrop::PowerPoints) && static_cast<std::size_t>(CurrentPowerPoint) < Drop::PowerPoints.size()) return NextDrop::PowerPoints;
+    if (from(NextDrop::NewSkirmer) && Drop::NewSkirmer) return NextDrop::NewSkirmer;
+    if (from(NextDrop::Gadget) && HaveGadget) return NextDrop::Gadget;
+    if (from(NextDrop::Starpower) && HaveStarpower) return NextDrop::Starpower;
+    if (from(NextDrop::Gems) && Drop::GemsAmount != 0) return NextDrop::Gems;
+    return NextDrop::Finish;
+}
+
+void BoxController::showOpeningView()
+{
+    if (Drop::CoinsAmount != 0) {
+        CoinsText->text = std::to_string(Drop::CoinsAmount);
+        Background->sprite = Colors.BackgroundColorCoin;
+        CoinsObj->show();
+        Drop::Nextdrop = nextStageFrom(NextDrop::PowerPoints);
+    } else if (!Drop::PowerPoints.empty()) {
+        const PowerPoint& entry = engine::at(Drop::PowerPoints, CurrentPowerPoint, "Drop.PowerPoints");
+        PowerPointText->text = "+" + std::to_string(entry.PowerPointsAmount);
+        PowerPointImage->sprite = entry.skirmer->MiniImage;
+        PowerPointName->text = entry.skirmer->name;
+        Background->color = Colors.PowerpointColor;
+        PowerPointObj->show();
+        bookPowerPoints(entry);
+        CurrentPowerPoint = engine::addSat(CurrentPowerPoint, 1);
+        Drop::Nextdrop = nextStageFrom(NextDrop::PowerPoints);
+    } else if (Drop::NewSkirmer) {
+        showNewSkirmer(true);
+        Drop::Nextdrop = nextStageFrom(NextDrop::Gadget);
+    } else {
+        Drop::Nextdrop = nextStageFrom(NextDrop::Gadget);
+    }
+    RewardObj->show();
+}
+
+void BoxController::showNewSkirmer(bool openingView)
+{
+    Skirmer& character = *Drop::NewSkirmer;
+    SkirmerName->text = character.name;
+    SkirmerImage->sprite = character.Image;
+    bookNewSkirmer(character);
+    CoinsObj->hide();
+    PowerPointObj->hide();
+    SkirmerObj->show();
+    if (!openingView) {
+        ItemsAmount = engine::subSat(ItemsAmount, 1);
+        ItemsAmountText->text = std::to_string(ItemsAmount);
+    }
+    SkirmerType->text = character.Role;
+    Description->text = character.Description;
+    colourByRarity(character, openingView);
+}
+
+void BoxController::colourByRarity(const Skirmer& character, bool openingView)
+{
+    const auto look = lookOf(Colors, character.rarity);
+    if (!look) return;
+    const bool chromatic = character.rarity == Rarity::Chromatic;
+    if (!openingView && !chromatic) Background->sprite = {};
+    Background->color = look->skirmer;
+    if (openingView) SkirmerRarityText->color = look->text;
+    RarityImage->color = look->skirmer;
+    if (chromatic) {
+        Background->sprite = ChromicalBackground;
+        RarityImage->sprite = ChromaticPanel;
+    }
+}
+
+void BoxController::ShowNextDrop()
+{
+    PowerPointObj->hide();
+    switch (Drop::Nextdrop) {
+    case NextDrop::PowerPoints: {
+        CoinsObj->hide();
+        const PowerPoint& entry = engine::at(Drop::PowerPoints, CurrentPowerPoint, "Drop.PowerPoints");
+        PowerPointText->text = "+" + std::to_string(entry.PowerPointsAmount);
+        PowerPointImage->sprite = entry.skirmer->MiniImage;
+        PowerPointName->text = entry.skirmer->name;
+        bookPowerPoints(entry);
+        PowerPointObj->show();
+        CurrentPowerPoint = engine::addSat(CurrentPowerPoint, 1);
+        ItemsAmount = engine::subSat(ItemsAmount, 1);
+        ItemsAmountText->text = std::to_string(ItemsAmount);
+        Background->sprite = {};
+        Background->color = Colors.PowerpointColor;
+        Drop::Nextdrop = static_cast<std::size_t>(CurrentPowerPoint) == Drop::PowerPoints.size() ? nextStageFrom(NextDrop::NewSkirmer)
+                                                                                                 : NextDrop::PowerPoints;
+        break;
+    }
+    case NextDrop::NewSkirmer:
+        showNewSkirmer(false);
+        Drop::Nextdrop = nextStageFrom(NextDrop::Gadget);
+        break;
+    case NextDrop::Gadget: {
+        Gadget& gadget = *Drop::Gadget.Gadget;
+        Skirmer& character = *Drop::Gadget.skirmer;
+        GadgetName->text = gadget.Name;
+        GadgetDescription->text = character.Description;
+        GadgetImage->sprite = gadget.sprite;
+        GadgetSkirmerImage->sprite = character.MiniImage;
+        GadgetSkirmerName->text = character.name;
+        bookGadgets(character);
+        CoinsObj->hide();
+        SkirmerObj->hide();
+        GadgetObj->show();
+        ItemsAmount = engine::subSat(ItemsAmount, 1);
+        ItemsAmountText->text = std::to_string(ItemsAmount);
+        Background->sprite = Colors.Gadget;
+        Drop::Nextdrop = nextStageFrom(NextDrop::Starpower);
+        break;
+    }
+    case NextDrop::Starpower: {
+        StarPower& power = *Drop::starpower.Starpower;
+        Skirmer& character = *Drop::starpower.Skirmer;
+        StarPowerName->text = power.Name;
+        StarPowerDescription->text = character.Description;
+        StarPowerImage->sprite = power.sprite;
+        StarPowerSkirmerImage->sprite = character.MiniImage;
+        StarPowerSkirmerName->text = character.name;
+        bookStarPowers(character);
+        CoinsObj->hide();
+        SkirmerObj->hide();
+        GadgetObj->hide();
+        StarPowerObj->show();
+        ItemsAmount = engine::subSat(ItemsAmount, 1);
+        ItemsAmountText->text = std::to_string(ItemsAmount);
+        Background->sprite = Colors.StarPower;
+        Drop::Nextdrop = nextStageFrom(NextDrop::Gems);
+        break;
+    }
+    case NextDrop::Gems:
+        GemsText->text = std::to_string(Drop::GemsAmount);
+        Drop::Nextdrop = NextDrop::Finish;
+        ItemsAmountText->text = std::to_string(SecondItems);
+        CoinsObj->hide();
+        SkirmerObj->hide();
+        StarPowerObj->hide();
+        GadgetObj->hide();
+        GemsObj->show();
+        Background->color = Colors.ChromaticSkirmerColor;
+        Background->sprite = Colors.GemsColor;
+        break;
+    case NextDrop::Finish:
+        finish();
+        break;
+    }
+}
+
+void BoxController::finish()
+{
+    Drop::NewSkirmer = nullptr;
+    Drop::starpower = {};
+    Drop::Gadget = {};
+    Drop::PowerPoints = {};
+    Drop::CoinsAmount = 0;
+    Drop::GemsAmount = 0;
+    CurrentPowerPoint = 0;
+    ItemsAmount = 0;
+    SecondItems = 0;
+    HaveStarpower = false;
+    HaveGadget = false;
+    AddPowerpoint = false;
+    CoinsObj->hide();
+    PowerPointObj->hide();
+    SkirmerObj->hide();
+    StarPowerObj->hide();
+    GadgetObj->hide();
+    GemsObj->hide();
+    open->show();
+    _openBox->hide();
+    RewardObj->hide();
+    player->RangIcon();
+    itemParents->show();
+    Background->sprite = Colors.BackgroundColor;
+    Background->color = Colors.ChromaticSkirmerColor;
+    RarityImage->sprite = StandartPanel;
+    skirmPassManager->CheackSlider();
+    skirmPassManager->CheackItem();
+    if (awardShop) {
+        for (const auto& panel : awrdPres) panel->show();
+        rewardShop->hide();
+    }
+    if (showReward >= kInterstitialEvery) {
+        showReward = 0;
+        adsInit->startRoutine(adsInit->panelAds(kInterstitial));
+    }
+}
+
+void BoxController::bookPowerPoints(const PowerPoint& entry)
+{
+    for (SaveSkirmer& saved : jsonScript->saveSkirmerList.saveSkirmers) {
+        if (saved.idSkirmer != entry.skirmer->id) continue;
+        engine::addTo(saved.PowerPoints, entry.PowerPointsAmount);
+        jsonScript->Save();
+    }
+}
+
+void BoxController::bookNewSkirmer(const Skirmer& character)
+{
+    for (SaveSkirmer& saved : jsonScript->saveSkirmerList.saveSkirmers) {
+        if (saved.idSkirmer != character.id) continue;
+        saved.IGetSkirmer = true;
+        jsonScript->Save();
+    }
+}
+
+void BoxController::bookGadgets(Skirmer& character)
+{
+    for (SaveSkirmer& saved : jsonScript->saveSkirmerList.saveSkirmers) {
+        bool changed = false;
+        for (const Gadget& gadget : character.Gadget()) {
+            if (gadget.idGadget == saved.idGadget) {
+                if (gadget.Have) {
+                    saved.FisrtGadgetDrop = true;
+                    changed = true;
+                }
+            } else if (gadget.idGadget == saved.idGadget2 && gadget.Have) {
+                saved.SecondGadgetDrop = true;
+                changed = true;
+            }
+        }
+        if (changed) jsonScript->Save();
+    }
+}
+
+void BoxController::bookStarPowers(Skirmer& character)
+{
+    for (SaveSkirmer& saved : jsonScript->saveSkirmerList.saveSkirmers) {
+        bool changed = false;
+        for (const StarPower& power : character.Starpowers()) {
+            if (power.idStarPower == saved.idStarPower) {
+                if (power.Have) {
+                    saved.FisrtStarPower = true;
+                    changed = true;
+                }
+            } else if (power.idStarPower == saved.idStarPower2 && power.Have) {
+                saved.SecondStarPower = true;
+                changed = true;
+            }
+        }
+        if (changed) jsonScript->Save();
+    }
+}
+
+} // namespace skirmbox

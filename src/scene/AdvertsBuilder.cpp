@@ -1,0 +1,25 @@
+// The adverts: the service component, the countdown panel over every screen, and the
+// main menu's offer of a free box for watching an advert.
+#include "scene/Build.h"
+#include "scene/GameScene.h"
+#include "shell/MobAdsInitialize.h"
+
+namespace skirmbox {
+
+using namespace build;
+
+void GameScene::buildAdverts()
+{
+    engine::Panel& countdown = screen(scene_.root(), "AdCountdown", false);
+    countdown.style.blocksTaps = true;
+    label(countdown, "AdCountdownTitle", {90, 700, 900, 120}, "An advert starts in", 56);
+    adverts_->_panelAds = &countdown;
+    adverts_->_textTime = &label(countdown, "AdCountdownTime", {340, 860, 400, 300}, "3", 200);
+    adverts_->_box = boxScreens_.at("box");
+
+    engine::Button& offer = button(*mainMenu_, "FreeBoxButton", {40, 1500, 320, 320}, "reward/box-advert");
+    offer.bind(*adverts_, "ShowReward", std::string(MobAdsInitialize::kRewarded));
+    label(offer, "FreeBoxLabel", {0, 240, 320, 70}, "Free box", 40);
+}
+
+} // namespace skirmbox

@@ -1,0 +1,118 @@
+// The pass track: the header with the level and the count in the current tier, the row of
+// 70 tiers with a free and a bought reward button each, the purchase panel, the reward
+// panels, and the pass summary on the main menu.
+#include "scene/Build.h"
+#include "scene/GameScene.h"
+#include "state/JSONScript.h"
+#include "state/Player.h"
+#include "tracks/MainManager.h"
+#include "tracks/SkirmPassManager.h"
+
+namespace skirmbox {
+
+using namespace build;
+
+void GameScene::buildPass()
+{
+    engine::Panel& pass = screen(scene_.root(), "PassTrack", false);
+    auto& manager = scene_.attach<SkirmPassManager>(pass);
+    skirmPassManager_ = &manager;
+    name("skirmPassManager", manager);
+    manager.jsonScript = jsonScript_;
+    manager.player = player_;
+    manager.notFullColor = {0.55f, 0.5f, 0.8f, 1};
+    entryButton(pass, "PassButton", "icon/pass");
+    label(pass, "PassTitle", {40, 60, 860, 110}, "Skirm Pass", 72);
+    closeButton(pass);
+
+    engine::Panel& header = panel(pass, "PassHeader", {0, 190, 1080, 230});
+    manager.lvlText = &label(header, "PassLevel", {40, 20, 180, 180}, "1", 80);
+    manager.sliderCount = &make<engine::Slider>(header, "PassProgress", {240, 70, 560, 50}, 0.0f, 75.0f);
+    manager.countToken = &label(header, "PassCount", {240, 130, 560, 70}, "0 / 75", 44);
+    engine::Button& offer = button(header, "PassOffer", {820, 30, 220, 170}, "button/buy-pass");
+    manager.activeSkirmPass = &offer;
+    manager.resurs = &image(header, "PassOwned", {820, 30, 220, 170}, "mark/pass-owned");
+    manager.resurs->hide();
+
+    engine::Panel& row = panel(pass, "Tiers", {0, 450, 1080, 1400});
+    row.style.scrollsX = true;
+    constexpr float kTierWidth = 260;
+    for (std::size_t i = 0; i < content_.pass.size(); ++i) {
+        const PassTierContent& authored = content_.pass[i];
+        const std::string n = std::to_string(i);
+        const float x = 40 + kTierWidth * static_cast<float>(i);
+        engine::Panel& column = panel(row, "Tier" + n, {x, 0, kTierWidth - 20, 1300});
+        SkirmPassItem tier;
+        tier.countToken = authored.countToken;
+        tier.lvlSkirmPass = authored.lvlSkirmPass;
+        tier.idItem = authored.idItem;
+        tier.freeItemClose = authored.freeItemClose;
+        tier.freeItemOpen = authored.freeItemOpen;
+        tier.BuyItemClose = authored.BuyItemClose;
+        tier.BuyItemOpen = authored.BuyItemOpen;
+
+        engine::Button& bought = button(column, "BuyReward" + n, {10, 40, kTierWidth - 40, 420}, authored.BuyItemClose.name);
+        bought.interactable = false;
+        image(bought, "BuyIcon" + n, {30, 110, kTierWidth - 100, kTierWidth - 100}, authored.buyIcon.name);
+        bindAll(bought, manager, authored.buyBindings);
+        tier.buttonItemBuy = &bought;
+        tier.isOpenBuy = &image(bought, "BuyLock" + n, {kTierWidth - 110, 10, 60, 60}, "mark/lock");
+
+        tier.countLvl = &image(column, "TierBadge" + n, {(kTierWidth - 140) / 2, 500, 120, 120}, "badge/level");
+        tier.countLvl->color = {0.45f, 0.45f, 0.6f, 1};
+        label(*tier.countLvl, "TierNumber" + n, {0, 0, 120, 120}, std::to_string(authored.lvlSkirmPass + 1), 52);
+        auto& slider = make<engine::Slider>(column, "TierSlider" + n, {0, 650, kTierWidth, 30}, authored.min, authored.max);
+        manager.sliderPass.emplace_back("SkirmPassManager.sliderPass", &slider);
+
+        engine::Button& free = button(column, "FreeReward" + n, {10, 720, kTierWidth - 40, 420}, authored.freeItemClose.name);
+        free.interactable = false;
+        image(free, "FreeIcon" + n, {30, 110, kTierWidth - 100, kTierWidth - 100}, authored.freeIcon.name);
+        bindAll(free, manager, authored.freeBindings);
+        tier.buttonItemFree = &free;
+        manager.skirmPassItems.push_back(std::move(tier));
+    }
+
+    engine::Panel& purchase = rewardPanel(pass, "PassPurchase");
+    manager.panelBP = &purchase;
+    label(purchase, "PassPurchaseTitle", {90, 400, 900, 120}, "Unlock the bought track", 64);
+    label(purchase, "PassPurchaseText", {90, 560, 900, 300},
+          "Every tier's second reward, the pass character Fung, and more boxes along the way.", 40);
+    engine::Button& buy = button(purchase, "PassBuy", {290, 1000, 500, 170}, "button/buy-gems");
+    label(buy, "PassPrice", {0, 0, 500, 170}, std::to_string(SkirmPassManager::kPassPrice), 64);
+    buy.bind(manager, "BuySkirmPass");
+    offer.bind(switchOf(purchase), "Show");
+
+    engine::Panel& won = rewardPanel(pass, "PassSkirmerReward");
+    manager.skirmer = &won;
+    if (const Skirmer* fung = skirmer("Fung")) {
+        image(won, "PassSkirmerImage", {240, 300, 600, 600}, fung->Image.name);
+        label(won, "PassSkirmerName", {90, 940, 900, 110}, fung->name, 72);
+        label(won, "PassSkirmerText", {90, 1080, 900, 300}, fung->Description, 36);
+    }
+    engine::Panel& coins = rewardPanel(pass, "PassCoinsReward");
+    manager.coins = &coins;
+    image(coins, "PassCoinsIcon", {390, 500, 300, 300}, "reward/coins");
+    manager.countMoney = &label(coins, "PassCoinsAmount", {190, 850, 700, 140}, "", 96);
+    engine::Panel& gems = rewardPanel(pass, "PassGemsReward");
+    manager.gems = &gems;
+    image(gems, "PassGemsIcon", {390, 500, 300, 300}, "reward/gems");
+    manager.countGems = &label(gems, "PassGemsAmount", {190, 850, 700, 140}, "", 96);
+    engine::Panel& points = rewardPanel(pass, "PassPointsReward");
+    manager.PointDrop = &points;
+    manager.icon = &image(points, "PassPointsIcon", {390, 450, 300, 300});
+    manager.namePower = &label(points, "PassPointsName", {90, 780, 900, 100}, "", 60);
+    manager.countPP = &label(points, "PassPointsAmount", {190, 900, 700, 140}, "", 96);
+    // The power-point reward that turns into coins shows the coins panel over it.
+    manager.CoinsDrop = &coins;
+
+    // The pass summary on the main menu.
+    engine::Button& summary = button(*mainMenu_, "PassSummary", {40, 1100, 1000, 140}, "panel/pass-summary");
+    summary.bind(switchOf(*mainMenu_), "Hide");
+    summary.bind(switchOf(pass), "Show");
+    manager.lvlMainText = &label(summary, "PassSummaryLevel", {20, 20, 100, 100}, "1", 60);
+    manager.sliderMainCount = &make<engine::Slider>(summary, "PassSummaryProgress", {140, 40, 600, 40}, 0.0f, 75.0f);
+    manager.countMainToken = &label(summary, "PassSummaryCount", {760, 30, 220, 80}, "0 / 75", 40);
+    if (auto* refresher = dynamic_cast<MainManager*>(instances_.at("mainManager"))) refresher->skirmPassManager = &manager;
+}
+
+} // namespace skirmbox

@@ -1,0 +1,92 @@
+// The pass track's rewards: boxes to open, coins, gems, power points and the pass
+// character. Each records its collection in the tier's save entry and refreshes the tier
+// buttons; the buttons' interactable states are the only guard.
+#include "engine/Saturate.h"
+#include "tracks/PowerPointGrant.h"
+#include "tracks/SkirmPassManager.h"
+
+namespace skirmbox {
+namespace {
+
+const char* const kPassCharacter = "Fung";
+
+} // namespace
+
+void SkirmPassManager::record(Track track, engine::SceneObject* panel, const std::string& id, Refresh refresh)
+{
+    if (panel) panel->show();
+    for (SaveSkirmPass& entry : jsonScript->saveSkirmerList.saveSkirmPass) {
+        if (entry.idAward != id) continue;
+        (track == Track::Free ? entry.openFreeAward : entry.openBuyAward) = true;
+    }
+    jsonScript->Save();
+    if (refresh == Refresh::Yes) CheackItem();
+}
+
+void SkirmPassManager::OpenBox(const std::string& id) { record(Track::Free, &box.get(), id, Refresh::Yes); }
+void SkirmPassManager::OpenBoxBuy(const std::string& id) { record(Track::Bought, &box.get(), id, Refresh::Yes); }
+void SkirmPassManager::OpenBigBox(const std::string& id) { record(Track::Free, &bigBox.get(), id, Refresh::Yes); }
+void SkirmPassManager::OpenBigBoxBuy(const std::string& id) { record(Track::Bought, &bigBox.get(), id, Refresh::Yes); }
+void SkirmPassManager::OpenMegaBoxFree(const std::string& id) { record(Track::Free, &megabox.get(), id, Refresh::Yes); }
+void SkirmPassManager::OpenMegaBoxBuy(const std::string& id) { record(Track::Bought, &megabox.get(), id, Refresh::Yes); }
+void SkirmPassManager::OpenItemFree(const std::string& id) { record(Track::Free, nullptr, id, Refresh::No); }
+void SkirmPassManager::OpenItemBuy(const std::string& id) { record(Track::Bought, nullptr, id, Refresh::No); }
+
+void SkirmPassManager::DropSkirmer(const std::string& id)
+{
+    skirmer->show();
+    SaveSkirmerList& save = jsonScript->saveSkirmerList;
+    for (Skirmer*& slot : player->AllSkirmers) {
+        if (!slot || slot->id != kPassCharacter) continue;
+        SaveSkirmPass* tier = nullptr;
+        for (SaveSkirmPass& entry : save.saveSkirmPass)
+            if (entry.idAward == id) tier = tier ? tier : &entry;
+        SaveSkirmer* owned = firstSaveEntry(save, kPassCharacter);
+        if (!tier || !owned) continue;
+        player->PlayerSkirmers.push_back(slot);
+        owned->IGetSkirmer = true;
+        tier->openBuyAward = true;
+        jsonScript->Save();
+        slot = nullptr;
+    }
+    CheackItem();
+}
+
+void SkirmPassManager::CountMoney(std::int32_t count)
+{
+    coins->show();
+    countMoney->text = std::to_string(count);
+    engine::addTo(jsonScript->saveSkirmerList.coins, count);
+    CheackItem();
+}
+
+void SkirmPassManager::CountGems(std::int32_t count)
+{
+    gems->show();
+    countGems->text = std::to_string(count);
+    engine::addTo(jsonScript->saveSkirmerList.gems, count);
+    CheackItem();
+}
+
+void SkirmPassManager::CountPowerPoint(std::int32_t countd)
+{
+    PointDrop->show();
+    SaveSkirmerList& save = jsonScript->saveSkirmerList;
+    Skirmer& receiver = drawPowerPointReceiver(save, *player, platform().random);
+    namePower->text = receiver.name;
+    icon->sprite = receiver.MiniImage;
+    if (turnsIntoCoins(receiver)) {
+        CoinsDrop->show();
+        countMoney->text = std::to_string(countd);
+        engine::addTo(save.coins, countd);
+    } else {
+        if (SaveSkirmer* entry = firstSaveEntry(save, receiver.id)) {
+            engine::addTo(entry->PowerPoints, countd);
+            jsonScript->Save();
+        }
+        countPP->text = std::to_string(countd);
+    }
+    CheackItem();
+}
+
+} // namespace skirmbox

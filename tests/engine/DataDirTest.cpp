@@ -1,0 +1,196 @@
+#include "TestPlatform.h"
+#include "engine/DataDir.h"
+#include "engine/RuntimeError.h"
+
+#include <gtest/gtest.h>
+
+#include <ctime>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace skirmbox {
+namespace {
+
+using engine::DataDir;
+using engine::RuntimeError;
+namespace fs = std::filesystem;
+
+class DataDirTest : public ::testing::Test {
+protected:
+    testing::TempDir temp;
+    DataDir dir{temp.path()};
+
+    void writeRaw(const std::string& name, const std::string& text)
+    {
+        std::ofstream out(dir.pathOf(name), std::ios::binary);
+        out << text;
+    }
+
+    // The message of the run-time error `action` raises, or "" when it raises none.
+    template <class Action>
+    static std::string errorOf(Action action)
+    {
+        try {
+            action();
+        } catch (const RuntimeError& e) {
+            return e.what();
+        }
+        return "";
+    }
+};
+
+TEST_F(DataDirTest, AReplacedFileReadsBackByteForByte)
+{
+    EXPECT_FALSE(dir.read("currentBaseSkirmer.json"));
+    EXPECT_FALSE(dir.exists("currentBaseSkirmer.json"));
+
+    const std::string bytes = std::string("{\"a\":1}\n\0\xFF\r\n", 12) + std::string(70000, 'z');
+    dir.replace("currentBaseSkirmer.json", bytes);
+    EXPECT_TRUE(dir.exists("currentBaseSkirmer.json"));
+    EXPECT_EQ(dir.read("currentBaseSkirmer.json"), bytes);
+
+    // A shorter text leaves nothing of the longer one behind.
+    dir.replace("currentBaseSkirmer.json", "{}");
+    EXPECT_EQ(dir.read("currentBaseSkirmer.json"), "{}");
+    dir.replace("currentBaseSkirmer.json", "");
+    EXPECT_EQ(dir.read("currentBaseSkirmer.json"), "");
+}
+
+TEST_F(DataDirTest, AReplaceLeavesNoTemporaryFileEvenAfterAnEarlierCrash)
+{
+    writeRaw("currentBaseSkirmer.json.tmp", "half a record from a crash");
+    dir.replace("currentBaseSkirmer.json", "{}");
+    dir.replace("currentBaseSkirmer.json", "{\"coins\":1}");
+    dir.replace("preferences.json", "{}");
+    EXPECT_EQ(dir.list(), (std::vector<std::string>{"currentBaseSkirmer.json", "preferences.json"}));
+}
+
+// A save that cannot be written must say which file failed and must not have damaged the
+// record already on disk. (As root, a read-only folder does not stop writes, so the
+// failures are made with paths that cannot hold a file.)
+TEST_F(DataDirTest, AFailedReplaceNamesTheFileAndLeavesTheOldOneIntact)
+{
+    dir.replace("currentBaseSkirmer.json", "old record");
+
+    // The temporary file cannot be created: its name is taken by a folder.
+    fs::create_directory(dir.pathOf("currentBaseSkirmer.json.tmp"));
+    std::string message = errorOf([&] { dir.replace("currentBaseSkirmer.json", "new record"); });
+    EXPECT_NE(message.find("currentBaseSkirmer.json"), std::string::npos) << message;
+    EXPECT_EQ(dir.read("currentBaseSkirmer.json"), "old record");
+    fs::remove(dir.pathOf("currentBaseSkirmer.json.tmp"));
+
+    // The file's parent is a regular file.
+    writeRaw("plain", "not a folder");
+    message = errorOf([&] { dir.replace("plain/currentBaseSkirmer.json", "new record"); });
+    EXPECT_NE(message.find("plain/currentBaseSkirmer.json"), std::string::npos) << message;
+    EXPECT_EQ(dir.read("plain"), "not a folder");
+
+    // The name is taken by a folder: the rename fails after the temporary file was written,
+    // and the temporary file goes away again.
+    fs::create_directory(dir.pathOf("taken"));
+    writeRaw("taken/inside", "kept");
+    message = errorOf([&] { dir.replace("taken", "new record"); });
+    EXPECT_NE(message.find("taken"), std::string::npos) << message;
+    EXPECT_EQ(dir.read("taken/inside"), "kept");
+
+    EXPECT_EQ(dir.read("currentBaseSkirmer.json"), "old record");
+    EXPECT_EQ(dir.list(), (std::vector<std::string>{"currentBaseSkirmer.json", "plain", "taken"}));
+}
+
+TEST_F(DataDirTest, ReadingSomethingThatIsNotAFileRaises)
+{
+    fs::create_directory(dir.pathOf("folder"));
+    const std::string message = errorOf([&] { (void)dir.read("folder"); });
+    EXPECT_NE(message.find("folder"), std::string::npos) << message;
+}
+
+// A broken file is kept for a bug report rather than overwritten by the next save; each
+// one gets its own name, even several in the same second.
+// The stamps keepAside may give during the seconds from `from` to `to`.
+std::set<std::string> stampsBetween(std::time_t from, std::time_t to)
+{
+    std::set<std::string> stamps;
+    for (std::time_t t = from; t <= to; ++t) {
+        std::tm parts{};
+        char text[32];
+        for (const auto convert : {&gmtime_r, &localtime_r}) {
+            convert(&t, &parts);
+            std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &parts);
+            stamps.insert(text);
+        }
+    }
+    return stamps;
+}
+
+TEST_F(DataDirTest, KeepAsideRenamesWithReasonAndTimeAndNeverOverwrites)
+{
+    const std::time_t before = std::time(nullptr);
+    // Files kept by an earlier run in these very seconds must survive.
+    std::vector<std::string> earlier;
+    for (const std::string& stamp : stampsBetween(before, before + 5))
+        for (const char* suffix : {"", "-2"}) {
+            earlier.push_back("currentBaseSkirmer.json.unreadable-" + stamp + suffix);
+            writeRaw(earlier.back(), "earlier");
+        }
+    std::vector<std::string> kept;
+    for (const char* text : {"first", "second", "third"}) {
+        writeRaw("currentBaseSkirmer.json", text);
+        kept.push_back(dir.keepAside("currentBaseSkirmer.json", "unreadable"));
+        EXPECT_FALSE(dir.exists("currentBaseSkirmer.json"));
+    }
+    const std::time_t after = std::time(nullptr);
+
+    EXPECT_EQ(std::set<std::string>(kept.begin(), kept.end()).size(), 3u);
+    EXPECT_EQ(dir.read(kept[0]), "first");
+    EXPECT_EQ(dir.read(kept[1]), "second");
+    EXPECT_EQ(dir.read(kept[2]), "third");
+
+    for (const std::string& name : earlier) EXPECT_EQ(dir.read(name), "earlier") << name;
+
+    // The stamp is the time of keeping, in universal or local time.
+    const std::set<std::string> stamps = stampsBetween(before, after);
+    const std::regex shape(R"(currentBaseSkirmer\.json\.unreadable-(\d{8}-\d{6})(-\d+)?)");
+    for (const std::string& name : kept) {
+        std::smatch match;
+        ASSERT_TRUE(std::regex_match(name, match, shape)) << name;
+        EXPECT_TRUE(stamps.contains(match[1].str())) << name;
+    }
+}
+
+TEST_F(DataDirTest, KeepingAsideAMissingFileRaises)
+{
+    const std::string message = errorOf([&] { (void)dir.keepAside("currentBaseSkirmer.json", "unreadable"); });
+    EXPECT_NE(message.find("currentBaseSkirmer.json"), std::string::npos) << message;
+}
+
+TEST_F(DataDirTest, AFileLargerThanTheLimitIsNotRead)
+{
+    writeRaw("at-limit", "");
+    fs::resize_file(dir.pathOf("at-limit"), DataDir::kMaxReadBytes);
+    const auto whole = dir.read("at-limit");
+    ASSERT_TRUE(whole);
+    EXPECT_EQ(whole->size(), DataDir::kMaxReadBytes);
+
+    writeRaw("too-large", "");
+    fs::resize_file(dir.pathOf("too-large"), DataDir::kMaxReadBytes + 1);
+    const std::string message = errorOf([&] { (void)dir.read("too-large"); });
+    EXPECT_NE(message.find("too-large"), std::string::npos) << message;
+}
+
+TEST_F(DataDirTest, TheDirectoryIsCreatedWhenMissingAndRefusedWhenItCannotBe)
+{
+    const fs::path nested = temp.path() / "a" / "b";
+    DataDir made(nested);
+    EXPECT_TRUE(fs::is_directory(nested));
+    made.replace("x", "1");
+    EXPECT_EQ(made.read("x"), "1");
+
+    writeRaw("plain", "");
+    EXPECT_THROW(DataDir(temp.path() / "plain" / "inside"), RuntimeError);
+}
+
+} // namespace
+} // namespace skirmbox
