@@ -13,6 +13,7 @@ JSONScript::JSONScript(SaveSkirmerList initial) : engine::Component("JSONScript"
 void JSONScript::Save()
 {
     platform().dataDir.replace(kFileName, writeSave(saveSkirmerList));
+    ++saves_;
 }
 
 void JSONScript::Load()

@@ -7,6 +7,8 @@
 #include "engine/Component.h"
 #include "state/SaveRecord.h"
 
+#include <cstdint>
+
 namespace skirmbox {
 
 class JSONScript : public engine::Component {
@@ -21,6 +23,8 @@ public:
     // Replaces the save file with the record. A failed write raises the run-time error;
     // the record keeps every change and the next save that succeeds writes them all.
     void Save();
+    // Saves written since creation, for measurements.
+    std::uint64_t saveCount() const { return saves_; }
     // Reads the file into the record. A missing or unreadable file raises the run-time
     // error; an unreadable one is first kept aside, so no later save can overwrite it.
     void Load();
@@ -29,6 +33,9 @@ public:
     void onBackground() override { Save(); }
     void onQuit() override { Save(); }
     void inspect(engine::Fields& f) override { f.add("saveSkirmerList", saveSkirmerList); }
+
+private:
+    std::uint64_t saves_ = 0;
 };
 
 } // namespace skirmbox
