@@ -16,6 +16,7 @@ GameScene::GameScene(engine::Platform& platform, const Content& content)
     buildMainMenu();
     buildTrophyRoad();
     buildPass();
+    buildCollection();
     buildShop();
     buildBoxScreens();
     buildAdverts();

@@ -44,6 +44,7 @@ private:
     void buildServices();
     void buildMainMenu();
     void buildPass();
+    void buildCollection();
     void buildShop();
     void buildBoxScreens();
     void buildAdverts();
