@@ -1,69 +1,35 @@
 // Opening a mega box end to end (the roll and every reveal tap, each save written durably
 // to a real directory) against durably writing the same save file as many times with
 // nothing else: the game's own work should add little to the disk's.
-#include "boxes/BoxController.h"
-#include "engine/Platform.h"
-#include "frontend/headless/ScriptPlatform.h"
-#include "scene/Content.h"
-#include "scene/GameScene.h"
+#include "frontend/headless/HeadlessGame.h"
 #include "state/JSONScript.h"
 #include "state/SaveCodec.h"
 
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
-#include <memory>
 
 namespace {
 
-using namespace skirmbox;
+using skirmbox::JSONScript;
+using skirmbox::headless::HeadlessGame;
 
-struct Game {
-    std::filesystem::path dir;
-    engine::Log log;
-    engine::Dispatcher dispatcher{log};
-    engine::Scheduler scheduler{dispatcher};
-    engine::Random random;
-    std::unique_ptr<engine::DataDir> dataDir;
-    std::unique_ptr<engine::Preferences> preferences;
-    headless::ScriptAudio audio{[](const std::string&) {}};
-    headless::ScriptAdverts adverts{[](const std::string&) {}};
-    headless::ScriptBrowser browser{[](const std::string&) {}};
-    std::unique_ptr<engine::Platform> platform;
-    Content content;
-    std::unique_ptr<GameScene> scene;
-
-    Game()
+class TempDir {
+public:
+    TempDir()
     {
         std::string pattern = (std::filesystem::temp_directory_path() / "skirmbox-bench-XXXXXX").string();
-        dir = mkdtemp(pattern.data());
-        dataDir = std::make_unique<engine::DataDir>(dir);
-        preferences = std::make_unique<engine::Preferences>(*dataDir, log);
-        platform = std::make_unique<engine::Platform>(
-            engine::Platform{log, dispatcher, scheduler, random, *preferences, *dataDir, audio, adverts, browser});
-        engine::JsonError error;
-        std::vector<std::string> problems;
-        content = readContent(*engine::parseJson(builtInContentText(), kContentMaxDepth, error), problems);
-        scene = std::make_unique<GameScene>(*platform, content);
-        scene->start();
-        store().saveSkirmerList.IsAccept = true;
+        path_ = mkdtemp(pattern.data());
     }
-    ~Game()
+    ~TempDir()
     {
-        scene.reset();
         std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
+        std::filesystem::remove_all(path_, ec);
     }
-    JSONScript& store() { return static_cast<JSONScript&>(*scene->instances().at("jsonScript")); }
-    BoxController& megaBox() { return static_cast<BoxController&>(*scene->instances().at("boxController.megabox")); }
+    const std::filesystem::path& path() const { return path_; }
 
-    void openOnce()
-    {
-        BoxController& box = megaBox();
-        box.OpenBox();
-        do box.ShowNextDrop();
-        while (box.RewardObj->active());
-    }
+private:
+    std::filesystem::path path_;
 };
 
 // Saves per opening as the opening benchmark measured them, for the baseline after it.
@@ -71,12 +37,11 @@ double g_savesPerOpening = 0;
 
 void MegaBoxOpening(benchmark::State& state)
 {
-    Game game;
-    game.megaBox().object().show();
+    TempDir dir;
+    HeadlessGame game(dir.path());
     const std::uint64_t before = game.store().saveCount();
-    for (auto _ : state) game.openOnce();
-    const double saves = static_cast<double>(game.store().saveCount() - before);
-    g_savesPerOpening = saves / static_cast<double>(state.iterations());
+    for (auto _ : state) game.openBox("megabox");
+    g_savesPerOpening = static_cast<double>(game.store().saveCount() - before) / static_cast<double>(state.iterations());
     state.counters["saves_per_opening"] = g_savesPerOpening;
 }
 BENCHMARK(MegaBoxOpening)->Unit(benchmark::kMicrosecond);
@@ -85,13 +50,14 @@ BENCHMARK(MegaBoxOpening)->Unit(benchmark::kMicrosecond);
 // average (carrying the fraction over), with nothing else.
 void DurableSavesOnly(benchmark::State& state)
 {
-    Game game;
-    const std::string text = writeSave(game.store().saveSkirmerList);
+    TempDir dir;
+    HeadlessGame game(dir.path());
+    const std::string text = skirmbox::writeSave(game.store().saveSkirmerList);
     double owed = 0;
     std::uint64_t writes = 0;
     for (auto _ : state) {
         owed += g_savesPerOpening;
-        for (; owed >= 1; owed -= 1, ++writes) game.dataDir->replace(JSONScript::kFileName, text);
+        for (; owed >= 1; owed -= 1, ++writes) game.dataDir().replace(JSONScript::kFileName, text);
     }
     state.counters["saves_per_opening"] = static_cast<double>(writes) / static_cast<double>(state.iterations());
 }

@@ -93,6 +93,7 @@ std::optional<std::string> DataDir::read(std::string_view name) const
 
 void DataDir::replace(std::string_view name, std::string_view text) const
 {
+    if (replaceHook_) replaceHook_(name, text);
     const std::string target = pathOf(name).string();
     const std::string temporary = target + ".tmp";
     const auto fail = [&](const char* step) {

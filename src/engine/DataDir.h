@@ -6,6 +6,7 @@
 // error with the file's name and the system's reason.
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,8 +34,15 @@ public:
     std::string keepAside(std::string_view name, std::string_view reason) const;
     std::vector<std::string> list() const;
 
+    // A seam for tests of crashes and disk faults: called with each file's name and text
+    // before it replaces the file; raising the run-time error there makes the replace fail
+    // as a full or broken disk would.
+    using ReplaceHook = std::function<void(std::string_view name, std::string_view text)>;
+    void setReplaceHook(ReplaceHook hook) { replaceHook_ = std::move(hook); }
+
 private:
     std::filesystem::path path_;
+    ReplaceHook replaceHook_;
 };
 
 } // namespace engine

@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+
 #include <ctime>
 #include <fstream>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -152,11 +154,19 @@ TEST_F(DataDirTest, KeepAsideRenamesWithReasonAndTimeAndNeverOverwrites)
 
     // The stamp is the time of keeping, in universal or local time.
     const std::set<std::string> stamps = stampsBetween(before, after);
-    const std::regex shape(R"(currentBaseSkirmer\.json\.unreadable-(\d{8}-\d{6})(-\d+)?)");
+    const std::string prefix = "currentBaseSkirmer.json.unreadable-";
     for (const std::string& name : kept) {
-        std::smatch match;
-        ASSERT_TRUE(std::regex_match(name, match, shape)) << name;
-        EXPECT_TRUE(stamps.contains(match[1].str())) << name;
+        // NAME.unreadable-YYYYMMDD-HHMMSS, with "-N" when that name was taken.
+        ASSERT_EQ(name.rfind(prefix, 0), 0u) << name;
+        const std::string stamp = name.substr(prefix.size(), 15);
+        const std::string rest = name.substr(prefix.size() + stamp.size());
+        const bool digits = stamp.size() == 15 && stamp[8] == '-' &&
+                            std::all_of(stamp.begin(), stamp.end(), [](char c) { return c == '-' || std::isdigit(static_cast<unsigned char>(c)); });
+        EXPECT_TRUE(digits) << name;
+        EXPECT_TRUE(rest.empty() || (rest.size() > 1 && rest[0] == '-' &&
+                                     std::all_of(rest.begin() + 1, rest.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); })))
+            << name;
+        EXPECT_TRUE(stamps.contains(stamp)) << name;
     }
 }
 

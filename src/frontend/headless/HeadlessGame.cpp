@@ -1,0 +1,51 @@
+#include "frontend/headless/HeadlessGame.h"
+
+#include "boxes/BoxController.h"
+#include "boxes/Drop.h"
+#include "state/JSONScript.h"
+
+#include <stdexcept>
+
+namespace skirmbox::headless {
+
+HeadlessGame::HeadlessGame(const std::filesystem::path& dataDir, std::uint64_t seed)
+    : log_([this](std::string_view line) { logLines_.emplace_back(line); }), random_(seed)
+{
+    dataDir_ = std::make_unique<engine::DataDir>(dataDir);
+    preferences_ = std::make_unique<engine::Preferences>(*dataDir_, log_);
+    platform_ = std::make_unique<engine::Platform>(
+        engine::Platform{log_, dispatcher_, scheduler_, random_, *preferences_, *dataDir_, audio_, adverts_, browser_});
+    engine::JsonError error;
+    const auto document = engine::parseJson(builtInContentText(), kContentMaxDepth, error);
+    std::vector<std::string> problems;
+    if (document) content_ = readContent(*document, problems);
+    if (problems.empty()) checkContent(content_, problems);
+    if (!document || !problems.empty()) throw std::runtime_error("the built-in content does not check");
+    Drop::resetProcessState();
+    scene_ = std::make_unique<GameScene>(*platform_, content_);
+    scene_->start();
+}
+
+HeadlessGame::~HeadlessGame()
+{
+    scene_.reset();
+    adverts_.setListener(nullptr);
+}
+
+JSONScript& HeadlessGame::store() const { return static_cast<JSONScript&>(*scene_->instances().at("jsonScript")); }
+
+BoxController& HeadlessGame::boxScreen(const std::string& kind) const
+{
+    return static_cast<BoxController&>(*scene_->instances().at("boxController." + kind));
+}
+
+void HeadlessGame::openBox(const std::string& kind)
+{
+    BoxController& box = boxScreen(kind);
+    box.object().show();
+    box.dispatch("open a box", "OpenBox");
+    do box.dispatch("reveal", "ShowNextDrop");
+    while (box.RewardObj->active());
+}
+
+} // namespace skirmbox::headless
