@@ -93,34 +93,41 @@ std::optional<std::string> DataDir::read(std::string_view name) const
 
 void DataDir::replace(std::string_view name, std::string_view text) const
 {
-    if (replaceHook_) replaceHook_(name, text);
+    if (auto failure = tryReplace(name, text)) throw RuntimeError(*failure);
+}
+
+std::optional<std::string> DataDir::tryReplace(std::string_view name, std::string_view text) const
+{
+    if (replaceHook_)
+        if (auto injected = replaceHook_(name, text)) return std::string(name) + ": could not write: " + *injected;
     const std::string target = pathOf(name).string();
     const std::string temporary = target + ".tmp";
     const auto fail = [&](const char* step) {
         const std::string why = reason();
         ::unlink(temporary.c_str());
-        throw RuntimeError(std::string(name) + ": could not " + step + ": " + why);
+        return std::string(name) + ": could not " + step + ": " + why;
     };
     Fd fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
-    if (fd.get() < 0) fail("create a temporary file");
+    if (fd.get() < 0) return fail("create a temporary file");
     std::size_t done = 0;
     while (done < text.size()) {
         const ssize_t wrote = ::write(fd.get(), text.data() + done, text.size() - done);
         if (wrote < 0) {
             if (errno == EINTR) continue;
-            fail("write");
+            return fail("write");
         }
         if (wrote == 0) {
             errno = ENOSPC; // a write that makes no progress is a full disk
-            fail("write");
+            return fail("write");
         }
         done += static_cast<std::size_t>(wrote);
     }
-    if (::fsync(fd.get()) != 0) fail("flush to disk");
-    if (!fd.close()) fail("close");
-    if (::rename(temporary.c_str(), target.c_str()) != 0) fail("replace the old file");
+    if (::fsync(fd.get()) != 0) return fail("flush to disk");
+    if (!fd.close()) return fail("close");
+    if (::rename(temporary.c_str(), target.c_str()) != 0) return fail("replace the old file");
     Fd dir(::open(path_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir.get() >= 0) ::fsync(dir.get()); // the rename itself reaches the disk
+    return std::nullopt;
 }
 
 void DataDir::remove(std::string_view name) const

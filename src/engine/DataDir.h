@@ -28,6 +28,8 @@ public:
     // The whole file, or nullopt when there is none. Raises when it cannot be read.
     std::optional<std::string> read(std::string_view name) const;
     void replace(std::string_view name, std::string_view text) const;
+    // The same, answering the reason instead of raising when the file cannot be replaced.
+    std::optional<std::string> tryReplace(std::string_view name, std::string_view text) const;
     void remove(std::string_view name) const;
     // Renames the file to "NAME.REASON-YYYYMMDD-HHMMSS" (with a counter when taken) and
     // returns the new name.
@@ -35,9 +37,9 @@ public:
     std::vector<std::string> list() const;
 
     // A seam for tests of crashes and disk faults: called with each file's name and text
-    // before it replaces the file; raising the run-time error there makes the replace fail
-    // as a full or broken disk would.
-    using ReplaceHook = std::function<void(std::string_view name, std::string_view text)>;
+    // before it replaces the file; a reason it answers makes the replace fail with it, as a
+    // full or broken disk would.
+    using ReplaceHook = std::function<std::optional<std::string>(std::string_view name, std::string_view text)>;
     void setReplaceHook(ReplaceHook hook) { replaceHook_ = std::move(hook); }
 
 private:

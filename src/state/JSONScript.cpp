@@ -12,7 +12,10 @@ JSONScript::JSONScript(SaveSkirmerList initial) : engine::Component("JSONScript"
 
 void JSONScript::Save()
 {
-    platform().dataDir.replace(kFileName, writeSave(saveSkirmerList));
+    if (auto failure = platform().dataDir.tryReplace(kFileName, writeSave(saveSkirmerList))) {
+        platform().log.error("save: " + *failure + "; the progress is kept and saved again at the next chance");
+        return;
+    }
     ++saves_;
 }
 

@@ -20,8 +20,10 @@ public:
 
     SaveSkirmerList saveSkirmerList;
 
-    // Replaces the save file with the record. A failed write raises the run-time error;
-    // the record keeps every change and the next save that succeeds writes them all.
+    // Replaces the save file with the record. A failed write is logged as an error and the
+    // caller goes on: the record keeps every change, and the next save that succeeds
+    // writes them all. (Ending the caller there would leave a reveal stage half booked, to
+    // be booked twice on the next tap.)
     void Save();
     // Saves written since creation, for measurements.
     std::uint64_t saveCount() const { return saves_; }

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <fcntl.h>
 #include <string>
 #include <string_view>
@@ -36,9 +37,10 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "%s\n", line.c_str());
             return 3;
         }
-    game.dataDir().setReplaceHook([journal](std::string_view, std::string_view text) {
+    game.dataDir().setReplaceHook([journal](std::string_view, std::string_view text) -> std::optional<std::string> {
         const std::string entry = std::to_string(fnv1a(text)) + "\n";
         if (::write(journal, entry.data(), entry.size()) != static_cast<ssize_t>(entry.size())) _exit(4);
+        return std::nullopt;
     });
     static const char* const kKinds[] = {"box", "bigBox", "megabox"};
     for (unsigned n = 0;; ++n) game.openBox(kKinds[n % 3]);
