@@ -28,7 +28,6 @@ void GameScene::buildFirstRun()
     label(namePanel, "NameTitle", {90, 560, 900, 120}, "What shall we call you?", 64);
     auto& input = make<engine::InputField>(namePanel, "NameInput", {140, 760, 800, 140});
     input.placeholder = "Your name";
-    input.maxBytes = 64;
     engine::Button& confirm = button(namePanel, "NameConfirm", {290, 980, 500, 150}, "button/confirm");
     confirm.bind(starts, "PastName");
     starts.textName = &input;
@@ -45,7 +44,7 @@ void GameScene::buildFirstRun()
     // the main menu.
     for (std::size_t i = 0; i < content_.links.size(); ++i) {
         engine::SceneObject& parent = i == 0 ? static_cast<engine::SceneObject&>(policy) : *mainMenu_;
-        const engine::Rect rect = i == 0 ? engine::Rect{290, 1240, 500, 110} : engine::Rect{40 + 130 * static_cast<float>(i - 1), 1800, 110, 110};
+        const engine::Rect rect = i == 0 ? engine::Rect{290, 1240, 500, 110} : engine::Rect{940, 410 + 130 * static_cast<float>(i - 1), 110, 110};
         engine::Button& link = button(parent, "Link" + std::to_string(i), rect, "icon/link");
         auto& fan = scene_.attach<FanContent>(link);
         fan.url = content_.links[i];

@@ -1,0 +1,61 @@
+// Any bytes as a script: the runner runs it or stops at the line it cannot run, and never
+// crashes. Scripts that would advance the virtual clock for long are left out, since they
+// are slow by design, not wrong.
+#include "engine/Json.h"
+#include "frontend/headless/ScriptRunner.h"
+#include "scene/Content.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+constexpr double kMostSeconds = 5;
+constexpr std::size_t kMostLines = 64;
+
+bool quickEnough(const std::string& text)
+{
+    std::istringstream lines(text);
+    std::size_t count = 0;
+    for (std::string line; std::getline(lines, line);) {
+        if (++count > kMostLines) return false;
+        std::istringstream words(line);
+        std::string command, amount;
+        words >> command >> amount;
+        if (command != "wait" && command != "frame") continue;
+        const double value = std::strtod(amount.c_str(), nullptr);
+        if (!(value <= (command == "wait" ? kMostSeconds : kMostSeconds * 60))) return false;
+    }
+    return true;
+}
+
+const engine::Json& content()
+{
+    static const engine::Json document = [] {
+        engine::JsonError error;
+        return *engine::parseJson(skirmbox::builtInContentText(), skirmbox::kContentMaxDepth, error);
+    }();
+    return document;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    if (!quickEnough(text)) return 0;
+    static const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("skirmbox-fuzz-" + std::to_string(getpid()));
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+    std::ostringstream out, err;
+    std::istringstream script(text);
+    skirmbox::headless::ScriptRunner runner(out, err, dir, content());
+    const int status = runner.run(script);
+    if (status < 0 || status > 2) std::abort();
+    return 0;
+}
