@@ -100,6 +100,7 @@ std::optional<std::string> DataDir::tryReplace(std::string_view name, std::strin
 {
     if (replaceHook_)
         if (auto injected = replaceHook_(name, text)) return std::string(name) + ": could not write: " + *injected;
+    if (writes_ == Writes::Discarded) return std::nullopt;
     const std::string target = pathOf(name).string();
     const std::string temporary = target + ".tmp";
     const auto fail = [&](const char* step) {

@@ -42,9 +42,15 @@ public:
     using ReplaceHook = std::function<std::optional<std::string>(std::string_view name, std::string_view text)>;
     void setReplaceHook(ReplaceHook hook) { replaceHook_ = std::move(hook); }
 
+    // Replaces that succeed without touching the disk, for runs that must not write: the
+    // soak test, the balance simulator.
+    enum class Writes { ToDisk, Discarded };
+    void setWrites(Writes writes) { writes_ = writes; }
+
 private:
     std::filesystem::path path_;
     ReplaceHook replaceHook_;
+    Writes writes_ = Writes::ToDisk;
 };
 
 } // namespace engine

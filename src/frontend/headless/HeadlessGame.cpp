@@ -8,8 +8,16 @@
 
 namespace skirmbox::headless {
 
+namespace {
+constexpr std::size_t kKeptLogLines = 4096;
+}
+
 HeadlessGame::HeadlessGame(const std::filesystem::path& dataDir, std::uint64_t seed)
-    : log_([this](std::string_view line) { logLines_.emplace_back(line); }), random_(seed)
+    : log_([this](std::string_view line) {
+          logLines_.emplace_back(line);
+          if (logLines_.size() > kKeptLogLines) logLines_.pop_front();
+      }),
+      random_(seed)
 {
     dataDir_ = std::make_unique<engine::DataDir>(dataDir);
     preferences_ = std::make_unique<engine::Preferences>(*dataDir_, log_);
@@ -46,6 +54,8 @@ void HeadlessGame::openBox(const std::string& kind)
     box.dispatch("open a box", "OpenBox");
     do box.dispatch("reveal", "ShowNextDrop");
     while (box.RewardObj->active());
+    constexpr double kCountdownSeconds = 3.5;
+    scheduler_.runUntil(scheduler_.now() + engine::secondsToTicks(kCountdownSeconds));
 }
 
 } // namespace skirmbox::headless

@@ -8,6 +8,7 @@
 #include "scene/GameScene.h"
 
 #include <filesystem>
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,15 +29,18 @@ public:
     engine::DataDir& dataDir() { return *dataDir_; }
     engine::Random& random() { return random_; }
     GameScene& scene() { return *scene_; }
-    const std::vector<std::string>& logLines() const { return logLines_; }
+    // The latest log lines (the oldest go beyond a few thousand, so long runs stay flat).
+    const std::deque<std::string>& logLines() const { return logLines_; }
 
     JSONScript& store() const;
     BoxController& boxScreen(const std::string& kind) const; // "box", "bigBox", "megabox"
-    // Shows the box screen (its sync runs), opens one box and taps through every stage.
+    // Shows the box screen (its sync runs), opens one box and taps through every stage,
+    // then lets the clock run on long enough for a countdown it started to end (without
+    // frames: nothing here draws).
     void openBox(const std::string& kind);
 
 private:
-    std::vector<std::string> logLines_;
+    std::deque<std::string> logLines_;
     engine::Log log_;
     engine::Dispatcher dispatcher_{log_};
     engine::Scheduler scheduler_{dispatcher_};
