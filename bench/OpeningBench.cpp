@@ -1,6 +1,7 @@
 // Opening a mega box end to end (the roll and every reveal tap, each save written durably
 // to a real directory) against durably writing the same save file as many times with
 // nothing else: the game's own work should add little to the disk's.
+#include "bench/TempDir.h"
 #include "frontend/headless/HeadlessGame.h"
 #include "state/JSONScript.h"
 #include "state/SaveCodec.h"
@@ -14,30 +15,12 @@ namespace {
 using skirmbox::JSONScript;
 using skirmbox::headless::HeadlessGame;
 
-class TempDir {
-public:
-    TempDir()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "skirmbox-bench-XXXXXX").string();
-        path_ = mkdtemp(pattern.data());
-    }
-    ~TempDir()
-    {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
-
 // Saves per opening as the opening benchmark measured them, for the baseline after it.
 double g_savesPerOpening = 0;
 
 void MegaBoxOpening(benchmark::State& state)
 {
-    TempDir dir;
+    skirmbox::bench::TempDir dir;
     HeadlessGame game(dir.path());
     const std::uint64_t before = game.store().saveCount();
     for (auto _ : state) game.openBox("megabox");
@@ -50,7 +33,7 @@ BENCHMARK(MegaBoxOpening)->Unit(benchmark::kMicrosecond);
 // average (carrying the fraction over), with nothing else.
 void DurableSavesOnly(benchmark::State& state)
 {
-    TempDir dir;
+    skirmbox::bench::TempDir dir;
     HeadlessGame game(dir.path());
     const std::string text = skirmbox::writeSave(game.store().saveSkirmerList);
     double owed = 0;
@@ -65,4 +48,3 @@ BENCHMARK(DurableSavesOnly)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-BENCHMARK_MAIN();

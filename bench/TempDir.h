@@ -1,0 +1,29 @@
+#pragma once
+// A temporary directory for one benchmark, removed with it.
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace skirmbox::bench {
+
+class TempDir {
+public:
+    TempDir()
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "skirmbox-bench-XXXXXX").string();
+        path_ = mkdtemp(pattern.data());
+    }
+    ~TempDir()
+    {
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
+    }
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+} // namespace skirmbox::bench
