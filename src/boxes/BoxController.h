@@ -20,6 +20,7 @@
 
 namespace skirmbox {
 
+struct RollState;
 class MobAdsInitialize;
 class SkirmPassManager;
 class TrophyManager;
@@ -111,11 +112,7 @@ public:
     void inspect(engine::Fields& f) override;
 
 private:
-    void rollIteration(const Box& box);
-    void rollStarPower();
-    void rollGadget();
-    void rollPowerPoints(const Box& box);
-    void rollCharacter(const Box& box);
+    RollState rollState();
 
     void countItems();
     void showOpeningView();

@@ -47,21 +47,36 @@ struct DropGadget {
     void inspect(engine::Fields& f) { f.add("Gadget", Gadget).add("skirmer", skirmer); }
 };
 
+// What one opening gave, waiting to be revealed.
+struct DropRecord {
+    std::vector<PowerPoint> PowerPoints; // in the order the entries were added
+    DropStarpower starpower;
+    DropGadget Gadget;
+    Skirmer* NewSkirmer = nullptr;
+    NextDrop Nextdrop = NextDrop::PowerPoints;
+    std::int32_t CoinsAmount = 0;
+    std::int32_t GemsAmount = 0;
+
+    void inspect(engine::Fields& f);
+};
+
 class Drop {
 public:
     Drop() = delete;
 
-    static std::vector<PowerPoint> PowerPoints;
-    static DropStarpower starpower;
-    static DropGadget Gadget;
-    static Skirmer* NewSkirmer;
-    static NextDrop Nextdrop;
-    static std::int32_t CoinsAmount;
-    static std::int32_t GemsAmount;
+    // The one pending drop of the process; the fields below name its parts.
+    static DropRecord pending;
+    static std::vector<PowerPoint>& PowerPoints;
+    static DropStarpower& starpower;
+    static DropGadget& Gadget;
+    static Skirmer*& NewSkirmer;
+    static NextDrop& Nextdrop;
+    static std::int32_t& CoinsAmount;
+    static std::int32_t& GemsAmount;
 
     // The state at process start, for a fresh scene in the same process (a script's restart).
-    static void resetProcessState();
-    static void inspect(engine::Fields& f);
+    static void resetProcessState() { pending = {}; }
+    static void inspect(engine::Fields& f) { pending.inspect(f); }
 };
 
 } // namespace skirmbox

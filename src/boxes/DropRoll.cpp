@@ -1,6 +1,7 @@
 // The roll of an opening: the booking of trophies and tokens, then the box's iterations,
 // each drawing from the random source in a fixed order so that scripted draws replay it.
 #include "boxes/BoxController.h"
+#include "boxes/RollState.h"
 #include "engine/Checked.h"
 #include "engine/Saturate.h"
 #include "tracks/TrophyManager.h"
@@ -22,106 +23,122 @@ void BoxController::OpenBox()
     trophyManager->SearchSaveAward();
     trophyManager->CountTrophy();
     const Box& box = engine::at(AllBoxes, countBox, "BoxController.AllBoxes");
-    for (std::int32_t i = 0; i < box.RandomIteration; ++i) rollIteration(box);
+    RollState state = rollState();
+    rollOpening(box, state);
     countItems();
     showOpeningView();
 }
 
-void BoxController::rollIteration(const Box& box)
+RollState BoxController::rollState()
 {
-    engine::Random& random = platform().random;
     SaveSkirmerList& save = jsonScript->saveSkirmerList;
-    const bool anyOwned = !player->PlayerSkirmers.empty();
+    return {player->PlayerSkirmers, player->AllSkirmers, save.coins, save.gems, Drop::pending,
+            HaveStarpower, HaveGadget, AddPowerpoint, platform().random};
+}
+
+namespace {
+
+void rollStarPower(RollState& state);
+void rollGadget(RollState& state);
+void rollPowerPoints(const Box& box, RollState& state);
+void rollCharacter(const Box& box, RollState& state);
+
+void rollIteration(const Box& box, RollState& state)
+{
+    engine::Random& random = state.random;
+    DropRecord& drop = state.drop;
+    const bool anyOwned = !state.owned.empty();
 
     const std::int32_t a = random.range(1, 101);
-    if (box.StarPowerChance >= static_cast<float>(a) && anyOwned && !HaveStarpower) rollStarPower();
+    if (box.StarPowerChance >= static_cast<float>(a) && anyOwned && !state.HaveStarpower) rollStarPower(state);
     const std::int32_t b = random.range(1, 101);
-    if (box.GadgetChance >= static_cast<float>(b) && anyOwned && !HaveGadget) rollGadget();
+    if (box.GadgetChance >= static_cast<float>(b) && anyOwned && !state.HaveGadget) rollGadget(state);
 
     const float r = random.range(0.0f, 100.0f);
     if (r <= box.GemsChance) {
         const std::int32_t n = random.range(box.GemsAmount.minimum, engine::addSat(box.GemsAmount.maximum, 1));
-        engine::addTo(save.gems, n);
-        engine::addTo(Drop::GemsAmount, n);
+        engine::addTo(state.gems, n);
+        engine::addTo(drop.GemsAmount, n);
     }
     if (r <= box.CoinsAndPPChance) {
         if (random.range(0, 2) == 0) {
             const std::int32_t n = random.range(box.CoinsAmount.minimum, box.CoinsAmount.maximum);
-            engine::addTo(save.coins, n);
-            engine::addTo(Drop::CoinsAmount, n);
+            engine::addTo(state.coins, n);
+            engine::addTo(drop.CoinsAmount, n);
         } else if (anyOwned) {
-            rollPowerPoints(box);
+            rollPowerPoints(box, state);
         }
-    } else if (!Drop::NewSkirmer) {
-        rollCharacter(box);
+    } else if (!drop.NewSkirmer) {
+        rollCharacter(box, state);
     }
 }
 
-void BoxController::rollStarPower()
+
+void rollStarPower(RollState& state)
 {
     std::vector<Skirmer*> candidates;
-    for (Skirmer* owned : player->PlayerSkirmers) {
+    for (Skirmer* owned : state.owned) {
         const auto& powers = owned->Starpowers();
         if (owned->Level >= 9 && std::any_of(powers.begin(), powers.end(), [](const StarPower& s) { return !s.Have; }))
             candidates.push_back(owned);
     }
     if (candidates.empty()) return;
-    Skirmer* pick = candidates[static_cast<std::size_t>(platform().random.range(0, static_cast<std::int32_t>(candidates.size())))];
+    Skirmer* pick = candidates[static_cast<std::size_t>(state.random.range(0, static_cast<std::int32_t>(candidates.size())))];
     for (StarPower& power : pick->Starpowers()) {
         if (power.Have) continue;
         power.Have = true;
         pick->Level = 10;
-        HaveStarpower = true;
-        Drop::starpower = {&power, pick};
+        state.HaveStarpower = true;
+        state.drop.starpower = {&power, pick};
         return;
     }
 }
 
-void BoxController::rollGadget()
+void rollGadget(RollState& state)
 {
     std::vector<Skirmer*> candidates;
-    for (Skirmer* owned : player->PlayerSkirmers) {
+    for (Skirmer* owned : state.owned) {
         const auto& gadgets = owned->Gadget();
         if (owned->Level >= 7 && std::any_of(gadgets.begin(), gadgets.end(), [](const Gadget& g) { return !g.Have; }))
             candidates.push_back(owned);
     }
     if (candidates.empty()) return;
-    Skirmer* pick = candidates[static_cast<std::size_t>(platform().random.range(0, static_cast<std::int32_t>(candidates.size())))];
+    Skirmer* pick = candidates[static_cast<std::size_t>(state.random.range(0, static_cast<std::int32_t>(candidates.size())))];
     for (Gadget& gadget : pick->Gadget()) {
         if (gadget.Have) continue;
         gadget.Have = true;
-        HaveGadget = true;
-        Drop::Gadget = {&gadget, pick};
+        state.HaveGadget = true;
+        state.drop.Gadget = {&gadget, pick};
         return;
     }
 }
 
-void BoxController::rollPowerPoints(const Box& box)
+void rollPowerPoints(const Box& box, RollState& state)
 {
-    engine::Random& random = platform().random;
-    SaveSkirmerList& save = jsonScript->saveSkirmerList;
-    if (!AddPowerpoint) {
-        const auto owned = static_cast<std::int32_t>(player->PlayerSkirmers.size());
+    engine::Random& random = state.random;
+    DropRecord& drop = state.drop;
+    if (!state.AddPowerpoint) {
+        const auto owned = static_cast<std::int32_t>(state.owned.size());
         const std::int32_t k = std::min(box.MaxPowerPoint, owned);
         for (std::int32_t i = 0; i < k; ++i) {
-            Skirmer* c = GetRandomSkirmer();
+            Skirmer* c = randomOwnedSkirmer(state);
             const std::int32_t n = std::clamp(random.range(box.PPAmount.minimum, box.PPAmount.maximum), 0, Skirmer::kMaxPowerPoints);
             const bool duplicate = !c || c->PowerPoints() == Skirmer::kMaxPowerPoints ||
-                                   std::any_of(Drop::PowerPoints.begin(), Drop::PowerPoints.end(),
+                                   std::any_of(drop.PowerPoints.begin(), drop.PowerPoints.end(),
                                                [c](const PowerPoint& e) { return e.skirmer == c; });
             if (duplicate) {
-                engine::addTo(save.coins, n);
-                engine::addTo(Drop::CoinsAmount, n);
+                engine::addTo(state.coins, n);
+                engine::addTo(drop.CoinsAmount, n);
             } else {
-                Drop::PowerPoints.push_back({c, n});
+                drop.PowerPoints.push_back({c, n});
                 c->setPowerPoints(engine::addSat(c->PowerPoints(), n));
             }
         }
-        AddPowerpoint = true;
+        state.AddPowerpoint = true;
         return;
     }
-    if (Drop::PowerPoints.empty()) return;
-    PowerPoint& entry = Drop::PowerPoints[static_cast<std::size_t>(random.range(0, static_cast<std::int32_t>(Drop::PowerPoints.size())))];
+    if (drop.PowerPoints.empty()) return;
+    PowerPoint& entry = drop.PowerPoints[static_cast<std::size_t>(random.range(0, static_cast<std::int32_t>(drop.PowerPoints.size())))];
     const std::int32_t n = random.range(box.PPAmount.minimum, box.PPAmount.maximum);
     Skirmer& c = *entry.skirmer;
     const std::int32_t p = c.PowerPoints();
@@ -134,20 +151,27 @@ void BoxController::rollPowerPoints(const Box& box)
     }
 }
 
-void BoxController::rollCharacter(const Box& box)
+void rollCharacter(const Box& box, RollState& state)
 {
     static constexpr Rarity kByIndex[] = {Rarity::Legendary, Rarity::Mythical, Rarity::Epic,
                                           Rarity::Chromatic, Rarity::SuperRare, Rarity::Rare};
     const std::vector<float> weights = {box.LegendarySkirmerChance, box.MythicalSkirmerChance, box.EpicSkirmerChance,
                                         box.ChromaticSkirmerChance, box.SuperRareSkirmerChance, box.RareSkirmerChance};
-    GetSkirmer(kByIndex[GetRandomIndex(weights)]);
+    pickNewSkirmer(kByIndex[randomIndex(weights, state.random)], state);
 }
 
-std::int32_t BoxController::GetRandomIndex(const std::vector<float>& proportions)
+} // namespace
+
+void rollOpening(const Box& box, RollState& state)
+{
+    for (std::int32_t i = 0; i < box.RandomIteration; ++i) rollIteration(box, state);
+}
+
+std::int32_t randomIndex(const std::vector<float>& proportions, engine::Random& random)
 {
     float total = 0;
     for (const float p : proportions) total += p;
-    float r = platform().random.range(0.0f, total);
+    float r = random.range(0.0f, total);
     for (std::size_t i = 0; i < proportions.size(); ++i) {
         if (r <= proportions[i]) return static_cast<std::int32_t>(i);
         r -= proportions[i];
@@ -155,27 +179,44 @@ std::int32_t BoxController::GetRandomIndex(const std::vector<float>& proportions
     throw engine::RuntimeError("-комп");
 }
 
-void BoxController::GetSkirmer(Rarity rarity)
+void pickNewSkirmer(Rarity rarity, RollState& state)
 {
     std::vector<Skirmer*> candidates;
-    for (Skirmer* slot : player->AllSkirmers)
+    for (Skirmer* slot : state.all)
         if (slot && slot->rarity == rarity) candidates.push_back(slot);
     if (candidates.empty()) return;
-    Skirmer* pick = candidates[static_cast<std::size_t>(platform().random.range(0, static_cast<std::int32_t>(candidates.size())))];
-    std::vector<Skirmer*>& owned = player->PlayerSkirmers;
-    if (std::find(owned.begin(), owned.end(), pick) != owned.end()) return;
-    owned.push_back(pick);
-    Drop::NewSkirmer = pick;
+    Skirmer* pick = candidates[static_cast<std::size_t>(state.random.range(0, static_cast<std::int32_t>(candidates.size())))];
+    if (std::find(state.owned.begin(), state.owned.end(), pick) != state.owned.end()) return;
+    state.owned.push_back(pick);
+    state.drop.NewSkirmer = pick;
+}
+
+Skirmer* randomOwnedSkirmer(RollState& state)
+{
+    const std::vector<Skirmer*>& owned = state.owned;
+    Skirmer* const pending = state.drop.NewSkirmer;
+    if (std::all_of(owned.begin(), owned.end(), [pending](const Skirmer* s) { return s == pending; })) return nullptr;
+    for (;;) {
+        Skirmer* c = owned[static_cast<std::size_t>(state.random.range(0, static_cast<std::int32_t>(owned.size())))];
+        if (c != pending) return c;
+    }
+}
+
+std::int32_t BoxController::GetRandomIndex(const std::vector<float>& proportions)
+{
+    return randomIndex(proportions, platform().random);
+}
+
+void BoxController::GetSkirmer(Rarity rarity)
+{
+    RollState state = rollState();
+    pickNewSkirmer(rarity, state);
 }
 
 Skirmer* BoxController::GetRandomSkirmer()
 {
-    const std::vector<Skirmer*>& owned = player->PlayerSkirmers;
-    if (std::all_of(owned.begin(), owned.end(), [](const Skirmer* s) { return s == Drop::NewSkirmer; })) return nullptr;
-    for (;;) {
-        Skirmer* c = owned[static_cast<std::size_t>(platform().random.range(0, static_cast<std::int32_t>(owned.size())))];
-        if (c != Drop::NewSkirmer) return c;
-    }
+    RollState state = rollState();
+    return randomOwnedSkirmer(state);
 }
 
 } // namespace skirmbox
