@@ -2,6 +2,7 @@
 // (power points, new character, gadget, star power, gems), each booking what it shows into
 // the save record and writing it, and the finish that returns the screen to the closed box.
 #include "boxes/BoxController.h"
+#include "boxes/Bookings.h"
 #include "engine/Checked.h"
 #include "engine/Saturate.h"
 #include <optional>
@@ -242,58 +243,22 @@ void BoxController::finish()
 
 void BoxController::bookPowerPoints(const PowerPoint& entry)
 {
-    for (SaveSkirmer& saved : jsonScript->saveSkirmerList.saveSkirmers) {
-        if (saved.idSkirmer != entry.skirmer->id) continue;
-        engine::addTo(saved.PowerPoints, entry.PowerPointsAmount);
-        jsonScript->Save();
-    }
+    skirmbox::bookPowerPoints(jsonScript->saveSkirmerList.saveSkirmers, entry, [this] { jsonScript->Save(); });
 }
 
 void BoxController::bookNewSkirmer(const Skirmer& character)
 {
-    for (SaveSkirmer& saved : jsonScript->saveSkirmerList.saveSkirmers) {
-        if (saved.idSkirmer != character.id) continue;
-        saved.IGetSkirmer = true;
-        jsonScript->Save();
-    }
+    skirmbox::bookNewSkirmer(jsonScript->saveSkirmerList.saveSkirmers, character, [this] { jsonScript->Save(); });
 }
 
 void BoxController::bookGadgets(Skirmer& character)
 {
-    for (SaveSkirmer& saved : jsonScript->saveSkirmerList.saveSkirmers) {
-        bool changed = false;
-        for (const Gadget& gadget : character.Gadget()) {
-            if (gadget.idGadget == saved.idGadget) {
-                if (gadget.Have) {
-                    saved.FisrtGadgetDrop = true;
-                    changed = true;
-                }
-            } else if (gadget.idGadget == saved.idGadget2 && gadget.Have) {
-                saved.SecondGadgetDrop = true;
-                changed = true;
-            }
-        }
-        if (changed) jsonScript->Save();
-    }
+    skirmbox::bookGadgets(jsonScript->saveSkirmerList.saveSkirmers, character, [this] { jsonScript->Save(); });
 }
 
 void BoxController::bookStarPowers(Skirmer& character)
 {
-    for (SaveSkirmer& saved : jsonScript->saveSkirmerList.saveSkirmers) {
-        bool changed = false;
-        for (const StarPower& power : character.Starpowers()) {
-            if (power.idStarPower == saved.idStarPower) {
-                if (power.Have) {
-                    saved.FisrtStarPower = true;
-                    changed = true;
-                }
-            } else if (power.idStarPower == saved.idStarPower2 && power.Have) {
-                saved.SecondStarPower = true;
-                changed = true;
-            }
-        }
-        if (changed) jsonScript->Save();
-    }
+    skirmbox::bookStarPowers(jsonScript->saveSkirmerList.saveSkirmers, character, [this] { jsonScript->Save(); });
 }
 
 } // namespace skirmbox
