@@ -1,6 +1,8 @@
 #include "boxes/BoxController.h"
 
 #include "boxes/Bookings.h"
+#include "boxes/OddsScreen.h"
+#include "engine/Checked.h"
 
 #include "engine/Saturate.h"
 #include "shell/MobAdsInitialize.h"
@@ -14,6 +16,8 @@ BoxController::BoxController() : engine::Component("BoxController")
     expose("OpenOnButton", &BoxController::OpenOnButton);
     expose("OpenBox", &BoxController::OpenBox);
     expose("ShowNextDrop", &BoxController::ShowNextDrop);
+    expose("SkipReveal", &BoxController::SkipReveal);
+    expose("ShowOdds", &BoxController::ShowOdds);
 }
 
 void BoxController::onShown() { syncFromSave(player->PlayerSkirmers, jsonScript->saveSkirmerList.saveSkirmers); }
@@ -23,6 +27,11 @@ void BoxController::OpenOnButton()
     anim->setBool("ItOpen", true);
     open->hide();
     invokeLater("OpenBox", 1.0);
+}
+
+void BoxController::ShowOdds()
+{
+    odds->ShowOdds(engine::at(AllBoxes, countBox, "BoxController.AllBoxes").name);
 }
 
 void BoxController::recover(std::string_view operation)
@@ -50,7 +59,8 @@ void BoxController::inspect(engine::Fields& f)
     f.add("SecondItems", SecondItems).add("CurrentPowerPoint", CurrentPowerPoint).add("itemParents", itemParents);
     f.add("showReward", showReward).add("countBox", countBox).add("anim", anim).add("HaveStarpower", HaveStarpower);
     f.add("HaveGadget", HaveGadget).add("AddPowerpoint", AddPowerpoint).add("open", open).add("skirmPassManager", skirmPassManager);
-    f.add("countToken", countToken);
+    f.add("countToken", countToken).add("SkipButton", SkipButton).add("SummaryObj", SummaryObj).add("SummaryText", SummaryText);
+    f.add("history", history).add("odds", odds);
 }
 
 } // namespace skirmbox

@@ -8,6 +8,7 @@
 // DropReveal.cpp and BoxController.cpp.
 #include "boxes/Box.h"
 #include "boxes/Drop.h"
+#include "boxes/OpeningSummary.h"
 #include "boxes/RarityColors.h"
 #include "engine/Component.h"
 #include "engine/Inspect.h"
@@ -16,12 +17,16 @@
 #include "state/Player.h"
 
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace skirmbox {
 
 struct RollState;
 class MobAdsInitialize;
+class OddsScreen;
+class OpeningHistory;
 class SkirmPassManager;
 class TrophyManager;
 
@@ -93,6 +98,14 @@ public:
     Ref<SkirmPassManager> skirmPassManager{"BoxController.skirmPassManager"};
     std::int32_t countToken = 0;
 
+    // Beyond the reveal's own views: the skip control, the summary it ends on, and the
+    // history every finished opening is added to.
+    Ref<Object> SkipButton{"BoxController.SkipButton"};
+    Ref<Object> SummaryObj{"BoxController.SummaryObj"};
+    Ref<Label> SummaryText{"BoxController.SummaryText"};
+    Ref<OpeningHistory> history{"BoxController.history"};
+    Ref<OddsScreen> odds{"BoxController.odds"};
+
     // The screen.
     void onShown() override;
     void OpenOnButton();
@@ -108,6 +121,11 @@ public:
 
     // The reveal.
     void ShowNextDrop();
+    // Runs the remaining stages at once, each booked and saved as a tap would, finishes,
+    // and shows what the whole opening gave.
+    void SkipReveal();
+    // Opens the odds of this screen's box kind.
+    void ShowOdds();
 
     void inspect(engine::Fields& f) override;
 
@@ -121,11 +139,14 @@ private:
     void showNewSkirmer(bool openingView);
     void colourByRarity(const Skirmer& character, bool openingView);
     void finish();
+    std::string summaryText(const OpeningSummary& opening) const;
 
     void bookPowerPoints(const PowerPoint& entry);
     void bookNewSkirmer(const Skirmer& character);
     void bookGadgets(Skirmer& character);
     void bookStarPowers(Skirmer& character);
+
+    std::optional<OpeningSummary> opening_; // the opening being revealed
 };
 
 } // namespace skirmbox

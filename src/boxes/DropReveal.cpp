@@ -6,7 +6,9 @@
 #include "engine/Checked.h"
 #include "engine/Saturate.h"
 #include <optional>
+#include "boxes/OddsScreen.h"
 #include "shell/MobAdsInitialize.h"
+#include "shell/OpeningHistory.h"
 #include "tracks/SkirmPassManager.h"
 
 namespace skirmbox {
@@ -103,6 +105,8 @@ void BoxController::showNewSkirmer(bool openingView)
     }
     SkirmerType->text = character.Role;
     Description->text = character.Description;
+    // The rarity is named as well as coloured, so that no player has to tell it by colour.
+    SkirmerRarityText->text = std::string(enumName(character.rarity));
     colourByRarity(character, openingView);
 }
 
@@ -239,6 +243,38 @@ void BoxController::finish()
         showReward = 0;
         adsInit->startRoutine(adsInit->panelAds(kInterstitial));
     }
+    if (opening_) {
+        const OpeningSummary opening = std::move(*opening_);
+        opening_.reset();
+        history->record(opening, odds->expectedFor(opening.box));
+    }
+}
+
+void BoxController::SkipReveal()
+{
+    if (!opening_ || !RewardObj->active()) return;
+    const OpeningSummary opening = *opening_;
+    // Every stage is shown and booked as a tap would; a stage count bounds the walk.
+    for (int stage = 0; stage < 10'000 && Drop::Nextdrop != NextDrop::Finish; ++stage) ShowNextDrop();
+    ShowNextDrop(); // the finish
+    SummaryText->text = summaryText(opening);
+    SummaryObj->show();
+}
+
+std::string BoxController::summaryText(const OpeningSummary& opening) const
+{
+    std::string text;
+    const auto line = [&text](const std::string& part) { text += (text.empty() ? "" : "\n") + part; };
+    if (opening.coins != 0) line("Coins +" + std::to_string(opening.coins));
+    if (opening.gems != 0) line("Gems +" + std::to_string(opening.gems));
+    for (const PowerPoint& p : opening.powerPoints)
+        line(p.skirmer->name + " +" + std::to_string(p.PowerPointsAmount) + " power points");
+    if (opening.newSkirmer) line("New: " + opening.newSkirmer->name + " (" + std::string(enumName(opening.newSkirmer->rarity)) + ")");
+    if (opening.gadget.Gadget) line("Gadget: " + opening.gadget.Gadget->Name + " for " + opening.gadget.skirmer->name);
+    if (opening.starPower.Starpower)
+        line("Star power: " + opening.starPower.Starpower->Name + " for " + opening.starPower.Skirmer->name);
+    if (text.empty()) text = "Nothing this time";
+    return text;
 }
 
 void BoxController::bookPowerPoints(const PowerPoint& entry)

@@ -25,6 +25,7 @@ void BoxController::OpenBox()
     const Box& box = engine::at(AllBoxes, countBox, "BoxController.AllBoxes");
     RollState state = rollState();
     rollOpening(box, state);
+    opening_ = OpeningSummary::of(box.name, Drop::pending);
     countItems();
     showOpeningView();
 }

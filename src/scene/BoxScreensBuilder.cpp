@@ -126,6 +126,16 @@ void GameScene::buildBoxScreens()
         box.GemsObj = &gems;
         image(gems, prefix + "GemsIcon", {340, 500, 400, 400}, "reward/gems");
         box.GemsText = &label(gems, prefix + "GemsAmount", {190, 960, 700, 160}, "", 110);
+
+        // Fast opening: the skip control on the reveal, and the summary it ends on.
+        engine::Button& skip = button(reward, prefix + "Skip", {780, 1760, 260, 120}, "button/skip");
+        skip.bind(box, "SkipReveal");
+        label(skip, prefix + "SkipLabel", {0, 0, 260, 120}, "Skip", 48);
+        box.SkipButton = &skip;
+        engine::Panel& summary = rewardPanel(boxScreen, prefix + "Summary");
+        label(summary, prefix + "SummaryTitle", {60, 240, 960, 110}, "This box gave", 72);
+        box.SummaryText = &label(summary, prefix + "SummaryText", {90, 400, 900, 1000}, "", 48);
+        box.SummaryObj = &summary;
     }
     player_->_big = boxScreens_.at("bigBox");
     player_->_mega = boxScreens_.at("megabox");

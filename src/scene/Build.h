@@ -1,6 +1,39 @@
 #pragma once
 // Small helpers for authoring the scene: make a child object of a kind with its layout
 // rectangle in one line.
+//
+// How the window draws what is built here (src/frontend/sdl; the look lives in Look.cpp):
+// - Layout: rectangles in the 1080 x 1920 portrait design space, relative to the parent.
+//   A screen is a root-level panel of 1080 x 1920; Look gives it a background and makes it
+//   swallow taps meant for what lies under it. Later siblings draw over earlier ones, so
+//   build backgrounds first; children draw over their parent and are not clipped, except
+//   by a scroll view (a panel with style.scrollsX / scrollsY), whose extent is that of its
+//   children plus 60.
+// - Sprites are names drawn by code, by family: "portrait/<id>", "mini/<id>",
+//   "silhouette/<id>", "panel/<Rarity or any name>", "starpower/<id>", "gadget/<id>",
+//   "rank/<n>", "reward/box|bigbox|megabox|coins|gems|powerpoints|box-advert",
+//   "box/closed-<kind>", "pass/<free|buy>-<open|closed>", "bg/<name>", "mark/<name>",
+//   "badge/<name>" (white: tint it with the image colour), "icon/<name>" (a glyph on a
+//   disc; a wide button gets a pill with the glyph at its left end), "bar/<name>"
+//   (drawn to its fill amount, left to right), "button/<name>" (a pill; Look adds a
+//   caption unless the button already holds a label). Unknown names get a generic glyph.
+//   An image with no sprite is a block of its colour (a whole-screen one, light rays).
+// - Icons and square art are fitted into the shorter side and centred; "panel/", "bg/",
+//   "bar/", "button/" and "pass/" fill the whole rectangle.
+// - Text: League Spartan for font sizes of 56 and up and for numbers, Lato below (bold
+//   with style.bold); it wraps and shrinks to fit its rectangle. Labels keep the colour
+//   the game gives them.
+// - style.fill / outline / corner draw a rounded background under any object; roles are
+//   words in style.role: "close" (the control Escape and the back key press; hide it or
+//   make it not interactable while it must not be used), "screen", "card" (a shadow and
+//   text padding), "title" (the heavy title face), "headline" (a white title drawn gold),
+//   "counter" (a number in a pill, its icon child over the left end), "ink" (dark text on
+//   a light pill), "segment" (a slider with square ends, joining its neighbours).
+// - Motion is the window's: a panel or image that appears inside a shown parent pops in,
+//   a screen fades in, and an Animator whose "ItOpen" is set shows its screen's closed box
+//   (the first sibling whose sprite is "box/...") shaking for a second, then bursting.
+// - Buttons that are not interactable are drawn dimmed; buttons and input fields are the
+//   only things a tap reaches, and a small one is tappable within 48 dp of its centre.
 #include "engine/Widgets.h"
 
 #include <string>

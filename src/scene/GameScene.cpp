@@ -2,6 +2,7 @@
 
 #include "engine/ObjectSwitch.h"
 #include "scene/Build.h"
+#include "scene/Look.h"
 
 
 namespace skirmbox {
@@ -20,7 +21,9 @@ GameScene::GameScene(engine::Platform& platform, const Content& content)
     buildShop();
     buildBoxScreens();
     buildAdverts();
+    buildOddsAndHistory();
     buildFirstRun();
+    applyLook(scene_.root(), content_);
 }
 
 GameScene::~GameScene() = default;

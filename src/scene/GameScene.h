@@ -29,6 +29,8 @@ public:
     ~GameScene();
 
     engine::Scene& scene() { return scene_; }
+    // The content the scene was made from; the window draws and voices characters from it.
+    const Content& content() const { return content_; }
 
     // Creation steps, scene-start steps and the first frame.
     void start();
@@ -48,6 +50,7 @@ private:
     void buildShop();
     void buildBoxScreens();
     void buildAdverts();
+    void buildOddsAndHistory();
     void buildTrophyRoad();
     void buildFirstRun();
     void name(const std::string& instance, engine::Component& component) { instances_[instance] = &component; }

@@ -1,0 +1,100 @@
+#include "boxes/OddsScreen.h"
+
+#include "boxes/DropSimulation.h"
+#include "engine/RuntimeError.h"
+
+#include <cmath>
+#include <sstream>
+
+namespace skirmbox {
+namespace {
+
+constexpr std::uint64_t kExpectedTrials = 2000;
+
+std::string percent(double share)
+{
+    std::ostringstream text;
+    text.setf(std::ios::fixed);
+    text.precision(share > 0 && share < 0.01 ? 2 : 1);
+    text << share * 100 << "%";
+    return text.str();
+}
+
+std::string mean(double value)
+{
+    std::ostringstream text;
+    text.setf(std::ios::fixed);
+    text.precision(value < 10 ? 1 : 0);
+    text << value;
+    return text.str();
+}
+
+const char* titleOf(const std::string& kind)
+{
+    if (kind == "bigBox") return "Big Box odds";
+    if (kind == "megabox") return "Mega Box odds";
+    return "Box odds";
+}
+
+} // namespace
+
+OddsScreen::OddsScreen() : engine::Component("OddsScreen") { expose("ShowOdds", &OddsScreen::ShowOdds); }
+
+const Box& OddsScreen::boxNamed(const std::string& kind) const
+{
+    for (const Box& box : AllBoxes)
+        if (box.name == kind) return box;
+    throw engine::RuntimeError("no box kind \"" + kind + "\"");
+}
+
+OpeningTally OddsScreen::tally(const std::string& kind, std::uint64_t trials, std::uint64_t seed) const
+{
+    const Box& box = boxNamed(kind);
+    DropSimulation simulation(player->AllSkirmers, player->PlayerSkirmers, jsonScript->saveSkirmerList);
+    engine::Random random(seed);
+    OpeningTally result;
+    for (std::uint64_t i = 0; i < trials; ++i) {
+        simulation.reset();
+        result.add(simulation.open(box, random));
+    }
+    return result;
+}
+
+void OddsScreen::ShowOdds(const std::string& kind)
+{
+    const OpeningTally odds = tally(kind, kTrials, kSeed);
+    title->text = titleOf(kind);
+    std::ostringstream lines;
+    lines << "Coins: " << percent(odds.coins().rate) << ", " << mean(odds.coins().mean) << " on average\n";
+    lines << "Power points: " << percent(odds.powerPoints().rate) << ", " << mean(odds.powerPoints().mean) << " on average\n";
+    lines << "Gems: " << percent(odds.gems().rate) << ", " << mean(odds.gems().mean) << " on average\n";
+    lines << "New character: " << percent(odds.newSkirmerRate()) << "\n";
+    lines << "Star power: " << percent(odds.starPowerRate()) << "\n";
+    lines << "Gadget: " << percent(odds.gadgetRate());
+    figures->text = lines.str();
+    std::ostringstream byRarity;
+    for (Rarity r = Rarity::Rare; r <= Rarity::Chromatic; r = static_cast<Rarity>(static_cast<int>(r) + 1))
+        byRarity << enumName(r) << ": " << percent(odds.newSkirmerRate(r)) << (r == Rarity::Chromatic ? "" : "\n");
+    rarities->text = byRarity.str();
+    duplicates->text = kDuplicates;
+    object().show();
+}
+
+ExpectedOpening OddsScreen::expectedFor(const std::string& kind)
+{
+    const std::size_t owned = player->PlayerSkirmers.size();
+    auto found = expected_.find(kind);
+    if (found != expected_.end() && found->second.first == owned) return found->second.second;
+    const OpeningTally odds = tally(kind, kExpectedTrials, kSeed);
+    const ExpectedOpening average{odds.coins().mean, odds.gems().mean, odds.powerPoints().mean, odds.newSkirmerRate()};
+    expected_[kind] = {owned, average};
+    return average;
+}
+
+void OddsScreen::inspect(engine::Fields& f)
+{
+    f.add("player", player).add("jsonScript", jsonScript).add("title", title).add("figures", figures);
+    f.add("rarities", rarities).add("duplicates", duplicates);
+}
+
+} // namespace skirmbox

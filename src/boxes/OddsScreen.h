@@ -1,0 +1,56 @@
+#pragma once
+// The odds of a box kind for the player's collection as it stands: the chance per opening
+// of each kind of drop and the mean amounts, found by running the game's own roll on a
+// copy of the state many thousands of times, with a random source of its own. What is left
+// to find changes the chances, so the figures are worked out again when the collection
+// changes.
+#include "boxes/Box.h"
+#include "boxes/OpeningTally.h"
+#include "engine/Component.h"
+#include "engine/Inspect.h"
+#include "engine/Widgets.h"
+#include "shell/OpeningHistory.h"
+#include "state/JSONScript.h"
+#include "state/Player.h"
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace skirmbox {
+
+class OddsScreen : public engine::Component {
+public:
+    static constexpr std::uint64_t kTrials = 20000;
+    static constexpr std::uint64_t kSeed = 1;
+    static constexpr const char* kDuplicates =
+        "A power-point draw for a character already in the opening, or already at its maximum, becomes coins of the same amount.";
+
+    OddsScreen();
+
+    std::vector<Box> AllBoxes;
+    engine::Ref<Player> player{"OddsScreen.player"};
+    engine::Ref<JSONScript> jsonScript{"OddsScreen.jsonScript"};
+    engine::Ref<engine::TextLabel> title{"OddsScreen.title"};
+    engine::Ref<engine::TextLabel> figures{"OddsScreen.figures"};
+    engine::Ref<engine::TextLabel> rarities{"OddsScreen.rarities"};
+    engine::Ref<engine::TextLabel> duplicates{"OddsScreen.duplicates"};
+
+    // Fills the screen with the odds of the box kind named and shows it.
+    void ShowOdds(const std::string& kind);
+    // The tally of `trials` openings of the kind from the state as it stands, each from
+    // that same state, drawn from a source seeded with `seed`.
+    OpeningTally tally(const std::string& kind, std::uint64_t trials, std::uint64_t seed) const;
+    // What an opening of the kind gives on average now, for the history's luck figures.
+    ExpectedOpening expectedFor(const std::string& kind);
+
+    void inspect(engine::Fields& f) override;
+
+private:
+    const Box& boxNamed(const std::string& kind) const;
+    // Figures already worked out, by kind, with the number of owned characters they were for.
+    std::map<std::string, std::pair<std::size_t, ExpectedOpening>> expected_;
+};
+
+} // namespace skirmbox

@@ -1,0 +1,150 @@
+#include "shell/OpeningHistory.h"
+
+#include "engine/JsonRead.h"
+#include "engine/RuntimeError.h"
+#include "engine/Saturate.h"
+
+#include <cmath>
+#include <sstream>
+
+namespace skirmbox {
+namespace {
+
+constexpr std::size_t kHistoryMaxDepth = 3;
+const char* const kKinds[] = {"box", "bigBox", "megabox"};
+const char* const kKindNames[] = {"Boxes", "Big boxes", "Mega boxes"};
+
+std::string luckLine(const char* what, std::int32_t actual, double expected)
+{
+    std::ostringstream line;
+    line << what << ": " << actual << " of " << std::llround(expected) << " expected";
+    if (expected > 0) line << " (" << std::llround(100.0 * actual / expected) << "%)";
+    return line.str();
+}
+
+void addOnce(std::vector<std::string>& list, const std::string& id)
+{
+    for (const std::string& known : list)
+        if (known == id) return;
+    list.push_back(id);
+}
+
+} // namespace
+
+engine::Json History::toJson() const
+{
+    engine::Json kinds = engine::Json::object();
+    for (const auto& [kind, count] : openings) kinds[kind] = count;
+    return {{"version", 1},
+            {"openings", kinds},
+            {"coins", coins},
+            {"gems", gems},
+            {"powerPoints", powerPoints},
+            {"newSkirmers", newSkirmers},
+            {"starPowers", starPowers},
+            {"gadgets", gadgets},
+            {"expected",
+             {{"coins", expected.coins}, {"gems", expected.gems}, {"powerPoints", expected.powerPoints}, {"newSkirmers", expected.newSkirmers}}}};
+}
+
+std::optional<History> History::fromJson(const engine::Json& document, std::string& problem)
+{
+    engine::JsonRead read;
+    History h;
+    if (!read.isObject(document, "the history")) {
+        problem = read.problems.front();
+        return std::nullopt;
+    }
+    if (const engine::Json* kinds = read.get(document, "openings", ""); kinds && read.isObject(*kinds, "openings"))
+        for (const auto& [kind, count] : kinds->items()) h.openings[kind] = read.int32(count, "openings." + kind);
+    h.coins = read.int32(document, "coins", "");
+    h.gems = read.int32(document, "gems", "");
+    h.powerPoints = read.int32(document, "powerPoints", "");
+    for (const auto& [key, list] : {std::pair{"newSkirmers", &h.newSkirmers}, {"starPowers", &h.starPowers}, {"gadgets", &h.gadgets}}) {
+        const engine::Json* ids = read.get(document, key, "");
+        if (!ids || !read.isArray(*ids, key)) continue;
+        for (std::size_t i = 0; i < ids->size(); ++i) list->push_back(read.string((*ids)[i], engine::JsonRead::item(key, i)));
+    }
+    if (const engine::Json* e = read.get(document, "expected", ""); e && read.isObject(*e, "expected")) {
+        h.expected = {read.real(*e, "coins", "expected"), read.real(*e, "gems", "expected"), read.real(*e, "powerPoints", "expected"),
+                      read.real(*e, "newSkirmers", "expected")};
+    }
+    if (!read.ok()) {
+        problem = read.problems.front();
+        return std::nullopt;
+    }
+    return h;
+}
+
+OpeningHistory::OpeningHistory() : engine::Component("OpeningHistory") {}
+
+void OpeningHistory::awake()
+{
+    const engine::DataDir& dir = platform().dataDir;
+    std::string problem;
+    std::optional<History> loaded;
+    try {
+        const auto text = dir.read(kFileName);
+        if (!text) return; // no opening yet
+        engine::JsonError error;
+        if (const auto document = engine::parseJson(*text, kHistoryMaxDepth, error)) loaded = History::fromJson(*document, problem);
+        else problem = error.message;
+    } catch (const engine::RuntimeError& e) {
+        problem = e.what();
+    }
+    if (loaded) {
+        history = std::move(*loaded);
+        return;
+    }
+    // The history is a nicety: a broken one is put aside and a new one begins.
+    const std::string aside = dir.exists(kFileName) ? dir.keepAside(kFileName, "unreadable") : std::string("nothing");
+    platform().log.write(std::string("history: ") + kFileName + ": " + problem + "; kept aside as " + aside + " and started anew");
+}
+
+void OpeningHistory::record(const OpeningSummary& opening, const ExpectedOpening& expected)
+{
+    engine::addTo(history.openings[opening.box], 1);
+    engine::addTo(history.coins, opening.coins);
+    engine::addTo(history.gems, opening.gems);
+    engine::addTo(history.powerPoints, opening.totalPowerPoints());
+    if (opening.newSkirmer) addOnce(history.newSkirmers, opening.newSkirmer->id);
+    if (opening.starPower.Starpower) addOnce(history.starPowers, opening.starPower.Starpower->idStarPower);
+    if (opening.gadget.Gadget) addOnce(history.gadgets, opening.gadget.Gadget->idGadget);
+    history.expected.coins += expected.coins;
+    history.expected.gems += expected.gems;
+    history.expected.powerPoints += expected.powerPoints;
+    history.expected.newSkirmers += expected.newSkirmers;
+    write();
+}
+
+void OpeningHistory::write()
+{
+    if (auto failure = platform().dataDir.tryReplace(kFileName, engine::dumpJson(history.toJson())))
+        platform().log.error("history: " + *failure);
+}
+
+void OpeningHistory::onShown()
+{
+    std::ostringstream summary;
+    for (std::size_t i = 0; i < std::size(kKinds); ++i) {
+        const auto found = history.openings.find(kKinds[i]);
+        summary << kKindNames[i] << " opened: " << (found == history.openings.end() ? 0 : found->second) << "\n";
+    }
+    summary << "Coins: " << history.coins << "\nGems: " << history.gems << "\nPower points: " << history.powerPoints;
+    summaryText->text = summary.str();
+    foundText->text = "Characters found: " + std::to_string(history.newSkirmers.size()) +
+                      "\nStar powers found: " + std::to_string(history.starPowers.size()) +
+                      "\nGadgets found: " + std::to_string(history.gadgets.size());
+    luckText->text = luckLine("Coins", history.coins, history.expected.coins) + "\n" +
+                     luckLine("Gems", history.gems, history.expected.gems) + "\n" +
+                     luckLine("Power points", history.powerPoints, history.expected.powerPoints) + "\n" +
+                     luckLine("New characters", static_cast<std::int32_t>(history.newSkirmers.size()), history.expected.newSkirmers);
+}
+
+void OpeningHistory::inspect(engine::Fields& f)
+{
+    f.addNode("history", [this] { return engine::NodePtr(std::make_shared<engine::JsonNode>(history.toJson())); });
+    f.add("summaryText", summaryText).add("foundText", foundText).add("luckText", luckText);
+}
+
+} // namespace skirmbox

@@ -1,0 +1,65 @@
+#pragma once
+// The record of what the player's boxes gave: openings per kind, the coins, gems and
+// power points they brought, the characters, star powers and gadgets found, and the
+// expected figures to weigh the player's luck against. It lives in its own file beside
+// the save file, written durably after every opening; a broken file is kept aside and the
+// history starts again, never blocking the game.
+#include "boxes/OpeningSummary.h"
+#include "engine/Component.h"
+#include "engine/Inspect.h"
+#include "engine/Json.h"
+#include "engine/Widgets.h"
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace skirmbox {
+
+// What an opening of a kind gives on average, for the luck figures.
+struct ExpectedOpening {
+    double coins = 0;
+    double gems = 0;
+    double powerPoints = 0;
+    double newSkirmers = 0;
+};
+
+struct History {
+    std::map<std::string, std::int32_t> openings; // by box kind
+    std::int32_t coins = 0;
+    std::int32_t gems = 0;
+    std::int32_t powerPoints = 0;
+    std::vector<std::string> newSkirmers;
+    std::vector<std::string> starPowers;
+    std::vector<std::string> gadgets;
+    ExpectedOpening expected; // summed over every opening
+
+    engine::Json toJson() const;
+    // nullopt with the problem in `problem` when the document is not a history.
+    static std::optional<History> fromJson(const engine::Json& document, std::string& problem);
+};
+
+class OpeningHistory : public engine::Component {
+public:
+    static constexpr const char* kFileName = "history.json";
+
+    OpeningHistory();
+
+    History history;
+    engine::Ref<engine::TextLabel> summaryText{"OpeningHistory.summaryText"};
+    engine::Ref<engine::TextLabel> foundText{"OpeningHistory.foundText"};
+    engine::Ref<engine::TextLabel> luckText{"OpeningHistory.luckText"};
+
+    void awake() override;
+    void onShown() override;
+    // Adds one finished opening and writes the file.
+    void record(const OpeningSummary& opening, const ExpectedOpening& expected);
+
+    void inspect(engine::Fields& f) override;
+
+private:
+    void write();
+};
+
+} // namespace skirmbox
