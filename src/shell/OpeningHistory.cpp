@@ -66,8 +66,14 @@ std::optional<History> History::fromJson(const engine::Json& document, std::stri
         for (std::size_t i = 0; i < ids->size(); ++i) list->push_back(read.string((*ids)[i], engine::JsonRead::item(key, i)));
     }
     if (const engine::Json* e = read.get(document, "expected", ""); e && read.isObject(*e, "expected")) {
-        h.expected = {read.real(*e, "coins", "expected"), read.real(*e, "gems", "expected"), read.real(*e, "powerPoints", "expected"),
-                      read.real(*e, "newSkirmers", "expected")};
+        // Sums of many means: read in full precision, not as the game's 32-bit figures.
+        const auto sum = [&](const char* key) {
+            const engine::Json* value = read.get(*e, key, "expected");
+            if (value && value->is_number() && std::isfinite(value->get<double>())) return value->get<double>();
+            if (value) read.fail(std::string("expected.") + key, "expected a number");
+            return 0.0;
+        };
+        h.expected = {sum("coins"), sum("gems"), sum("powerPoints"), sum("newSkirmers")};
     }
     if (!read.ok()) {
         problem = read.problems.front();

@@ -1,0 +1,75 @@
+// Skipping the reveal books and saves exactly what tapping through every stage does, and
+// the odds screen's figures are the simulation's for the same state and seed.
+#include "TestPlatform.h"
+#include "boxes/BoxController.h"
+#include "boxes/DropSimulation.h"
+#include "boxes/OddsScreen.h"
+#include "frontend/headless/HeadlessGame.h"
+#include "state/JSONScript.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace skirmbox {
+namespace {
+
+std::string saveFileAfter(std::uint64_t seed, bool skip)
+{
+    testing::TempDir temp;
+    headless::HeadlessGame game(temp.path(), seed);
+    for (int opening = 0; opening < 12; ++opening) {
+        BoxController& box = game.boxScreen("megabox");
+        box.object().show();
+        box.dispatch("open", "OpenBox");
+        if (skip) {
+            box.dispatch("tap", "ShowNextDrop"); // one stage by hand, the rest skipped
+            box.dispatch("skip", "SkipReveal");
+            EXPECT_TRUE(box.SummaryObj->active());
+            EXPECT_FALSE(box.SummaryText->text.empty());
+            box.SummaryObj->hide();
+        } else {
+            do box.dispatch("tap", "ShowNextDrop");
+            while (box.RewardObj->active());
+        }
+        EXPECT_EQ(box.showReward, (opening + 1) % 15) << "the opening counts once towards the interstitial advert";
+    }
+    std::ifstream in(temp.path() / JSONScript::kFileName);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+TEST(FastOpening, SkippingBooksWhatTappingBooks)
+{
+    for (const std::uint64_t seed : {1u, 7u, 42u}) EXPECT_EQ(saveFileAfter(seed, true), saveFileAfter(seed, false)) << "seed " << seed;
+}
+
+TEST(Odds, TheScreenShowsTheSimulationOfTheStateAsItStands)
+{
+    testing::TempDir temp;
+    headless::HeadlessGame game(temp.path());
+    auto& odds = static_cast<OddsScreen&>(*game.scene().instances().at("oddsScreen"));
+    const OpeningTally shown = odds.tally("bigBox", 3000, 9);
+
+    auto& player = static_cast<Player&>(*game.scene().instances().at("player"));
+    DropSimulation simulation(player.AllSkirmers, player.PlayerSkirmers, game.store().saveSkirmerList);
+    engine::Random random(9);
+    OpeningTally direct;
+    const auto& boxes = game.boxScreen("bigBox").AllBoxes;
+    for (int i = 0; i < 3000; ++i) {
+        simulation.reset();
+        direct.add(simulation.open(boxes[1], random));
+    }
+    EXPECT_EQ(shown.coins().mean, direct.coins().mean);
+    EXPECT_EQ(shown.newSkirmerRate(), direct.newSkirmerRate());
+    EXPECT_EQ(shown.gems().rate, direct.gems().rate);
+    // The real game is untouched: no opening, no draw from its random source.
+    EXPECT_EQ(game.store().saveSkirmerList.trophySave, 0);
+    engine::Random fresh(engine::Random::kDefaultSeed);
+    EXPECT_EQ(game.random().range(0, 1'000'000), fresh.range(0, 1'000'000));
+}
+
+} // namespace
+} // namespace skirmbox

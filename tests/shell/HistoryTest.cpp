@@ -1,0 +1,58 @@
+// The history of openings survives a restart, and a broken history file is kept aside and
+// the history started anew without blocking the game.
+#include "TestPlatform.h"
+#include "frontend/headless/HeadlessGame.h"
+#include "shell/OpeningHistory.h"
+#include "state/JSONScript.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace skirmbox {
+namespace {
+
+OpeningHistory& historyOf(headless::HeadlessGame& game)
+{
+    return static_cast<OpeningHistory&>(*game.scene().instances().at("openingHistory"));
+}
+
+TEST(History, SurvivesARestart)
+{
+    testing::TempDir temp;
+    History before;
+    {
+        headless::HeadlessGame game(temp.path());
+        game.openBox("box");
+        game.openBox("megabox");
+        game.openBox("megabox");
+        before = historyOf(game).history;
+        EXPECT_EQ(before.openings["megabox"], 2);
+        EXPECT_EQ(before.coins, game.store().saveSkirmerList.coins - 100); // all coins came from boxes
+        EXPECT_GT(before.expected.coins, 0);
+    }
+    headless::HeadlessGame again(temp.path());
+    EXPECT_EQ(historyOf(again).history.toJson(), before.toJson());
+    historyOf(again).object().show();
+    EXPECT_NE(historyOf(again).summaryText->text.find("Mega boxes opened: 2"), std::string::npos);
+}
+
+TEST(History, ABrokenFileIsKeptAsideAndStartedAnew)
+{
+    for (const char* broken : {"{not json", "[1,2]", "{\"openings\":{\"box\":1.5}}"}) {
+        testing::TempDir temp;
+        { headless::HeadlessGame firstRun(temp.path()); }
+        std::ofstream(temp.path() / OpeningHistory::kFileName) << broken;
+        headless::HeadlessGame game(temp.path());
+        EXPECT_TRUE(historyOf(game).history.openings.empty()) << broken;
+        bool keptAside = false;
+        for (const auto& entry : std::filesystem::directory_iterator(temp.path()))
+            keptAside |= entry.path().filename().string().rfind("history.json.unreadable-", 0) == 0;
+        EXPECT_TRUE(keptAside) << broken;
+        game.openBox("box");
+        EXPECT_EQ(historyOf(game).history.openings["box"], 1) << "the game and its history go on";
+    }
+}
+
+} // namespace
+} // namespace skirmbox
