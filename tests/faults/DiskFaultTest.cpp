@@ -112,7 +112,8 @@ TEST_P(DiskFault, TheGameGoesOnAndTheNextGoodSaveWritesEverything)
     EXPECT_GE(errorLines(game), 3);
     for (const std::string& line : game.logLines())
         if (line.rfind("error:", 0) == 0) {
-            EXPECT_EQ(line.rfind("error: save:", 0), 0u) << "only saves fail: " << line;
+            const bool aWrite = line.rfind("error: save:", 0) == 0 || line.rfind("error: history:", 0) == 0;
+            EXPECT_TRUE(aWrite) << "only writes fail: " << line;
         }
     EXPECT_EQ(readAll(dir / JSONScript::kFileName), before) << "the old record is intact";
     EXPECT_FALSE(std::filesystem::exists(dir / (std::string(JSONScript::kFileName) + ".tmp")));

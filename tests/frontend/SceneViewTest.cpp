@@ -1,0 +1,226 @@
+// The window's input, driven the way a player does: SDL mouse and key events at window
+// coordinates, half the design space (the test window is 540 x 960).
+#include "SdlTestSupport.h"
+#include "engine/Scene.h"
+#include "frontend/sdl/SceneView.h"
+
+namespace skirmbox {
+namespace {
+
+using namespace engine;
+
+// Counts the taps its bound buttons pass on.
+class Counter : public Component {
+public:
+    Counter() : Component("Counter") { expose("Hit", &Counter::Hit); }
+    int hits = 0;
+    void Hit() { ++hits; }
+};
+
+class SceneViewTest : public testing::SdlTest {
+protected:
+    void SetUp() override
+    {
+        SdlTest::SetUp();
+        art = std::make_unique<sdl::Art>(nullptr, fonts.get());
+        view = std::make_unique<sdl::SceneView>(scene, renderer, *fonts, *art);
+        view->setWindow(window);
+        scene.create();
+        scene.start();
+    }
+    void TearDown() override
+    {
+        view.reset();
+        SdlTest::TearDown();
+    }
+
+    Button& buttonAt(SceneObject& parent, const std::string& name, Rect rect, Counter& counter)
+    {
+        Button& b = parent.add<Button>(name);
+        b.layout = rect;
+        b.sprite = {"button/test"};
+        b.bind(counter, "Hit");
+        return b;
+    }
+
+    // Events carry window coordinates: half the design ones here.
+    void send(Uint32 type, float designX, float designY)
+    {
+        SDL_Event e{};
+        e.type = type;
+        if (type == SDL_MOUSEMOTION) {
+            e.motion.x = static_cast<Sint32>(designX / 2);
+            e.motion.y = static_cast<Sint32>(designY / 2);
+        } else {
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.x = static_cast<Sint32>(designX / 2);
+            e.button.y = static_cast<Sint32>(designY / 2);
+        }
+        view->handle(e, clock += 0.02);
+    }
+    void click(float x, float y)
+    {
+        send(SDL_MOUSEBUTTONDOWN, x, y);
+        send(SDL_MOUSEBUTTONUP, x, y);
+    }
+    void key(SDL_Keycode sym)
+    {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.sym = sym;
+        view->handle(e, clock += 0.02);
+    }
+
+    testing::TestPlatform p;
+    Scene scene{p.platform};
+    std::unique_ptr<sdl::Art> art;
+    std::unique_ptr<sdl::SceneView> view;
+    double clock = 0;
+};
+
+TEST_F(SceneViewTest, ATapReachesOnlyTheTopmostShownButtonUnderThePointer)
+{
+    Panel& host = scene.root().add<Panel>("Host");
+    Counter& lower = scene.attach<Counter>(host);
+    Counter& upper = scene.attach<Counter>(host);
+    buttonAt(host, "Lower", {100, 100, 400, 400}, lower);
+    Button& top = buttonAt(host, "Upper", {300, 300, 400, 400}, upper); // later sibling: drawn on top
+
+    struct Case {
+        float x, y;
+        int lowerHits, upperHits;
+    };
+    const Case cases[] = {
+        {200, 200, 1, 0}, // the lower one's own part
+        {400, 400, 0, 1}, // where both lie: the one on top
+        {650, 650, 0, 1}, // the upper one's own part
+        {900, 1500, 0, 0}, // neither
+    };
+    for (const Case& c : cases) {
+        lower.hits = upper.hits = 0;
+        click(c.x, c.y);
+        EXPECT_EQ(lower.hits, c.lowerHits) << "at " << c.x << "," << c.y;
+        EXPECT_EQ(upper.hits, c.upperHits) << "at " << c.x << "," << c.y;
+    }
+    // With the upper button hidden, the overlap belongs to the lower one again.
+    top.hide();
+    lower.hits = upper.hits = 0;
+    click(400, 400);
+    EXPECT_EQ(lower.hits, 1);
+    EXPECT_EQ(upper.hits, 0);
+}
+
+TEST_F(SceneViewTest, AHiddenParentHidesItsButtonsFromTaps)
+{
+    Panel& parent = scene.root().add<Panel>("Parent");
+    parent.layout = {0, 0, 1080, 1920};
+    Panel& inner = parent.add<Panel>("Inner");
+    inner.layout = {100, 100, 800, 800};
+    Counter& counter = scene.attach<Counter>(inner);
+    buttonAt(inner, "Button", {100, 100, 300, 300}, counter); // at 200..500 in design space
+
+    parent.hide();
+    click(350, 350);
+    EXPECT_EQ(counter.hits, 0);
+    parent.show();
+    click(350, 350);
+    EXPECT_EQ(counter.hits, 1);
+    click(700, 700); // inside the parent panels, outside the button
+    EXPECT_EQ(counter.hits, 1);
+}
+
+TEST_F(SceneViewTest, AScreenThatBlocksTapsKeepsThemFromWhatLiesUnderIt)
+{
+    Counter& counter = scene.attach<Counter>(scene.root());
+    buttonAt(scene.root(), "Under", {100, 100, 300, 300}, counter);
+    Panel& cover = scene.root().add<Panel>("Cover");
+    cover.layout = {0, 0, 1080, 1920};
+    cover.style.blocksTaps = true;
+    click(250, 250);
+    EXPECT_EQ(counter.hits, 0);
+    cover.hide();
+    click(250, 250);
+    EXPECT_EQ(counter.hits, 1);
+}
+
+TEST_F(SceneViewTest, ADragThatScrollsIsNotATapButAStillPressIs)
+{
+    Panel& row = scene.root().add<Panel>("Row");
+    row.layout = {0, 300, 1080, 600};
+    row.style.scrollsX = true;
+    Counter& counter = scene.attach<Counter>(row);
+    for (int i = 0; i < 10; ++i) buttonAt(row, "Item" + std::to_string(i), {60.0f + 300.0f * static_cast<float>(i), 100, 260, 400}, counter);
+    view->draw(clock);
+
+    send(SDL_MOUSEBUTTONDOWN, 200, 600);
+    for (int step = 1; step <= 10; ++step) send(SDL_MOUSEMOTION, 200.0f - 40.0f * static_cast<float>(step), 600);
+    send(SDL_MOUSEBUTTONUP, -200, 600);
+    EXPECT_EQ(counter.hits, 0);
+    EXPECT_GT(view->scrollOffset(row), 300);
+
+    // After the drag the row stays scrolled: what is under the pointer now is tapped.
+    const float offset = view->scrollOffset(row);
+    Rect where;
+    ASSERT_TRUE(view->placeOf(*row.children()[3], where));
+    EXPECT_NEAR(where.x, 60 + 900 - offset, 1);
+    click(where.x + where.w / 2, where.y + where.h / 2);
+    EXPECT_EQ(counter.hits, 1);
+}
+
+TEST_F(SceneViewTest, EscapeTapsTheTopmostShownInteractableCloseControl)
+{
+    Counter& first = scene.attach<Counter>(scene.root());
+    Counter& second = scene.attach<Counter>(scene.root());
+    Counter& other = scene.attach<Counter>(scene.root());
+    Button& lowerClose = buttonAt(scene.root(), "LowerClose", {900, 40, 120, 120}, first);
+    lowerClose.style.role = "close";
+    Button& upperClose = buttonAt(scene.root(), "UpperClose", {900, 40, 120, 120}, second);
+    upperClose.style.role = "close";
+    buttonAt(scene.root(), "NotAClose", {0, 0, 100, 100}, other); // topmost, but not a close control
+
+    key(SDLK_ESCAPE);
+    EXPECT_EQ(second.hits, 1);
+    EXPECT_EQ(first.hits, 0);
+    // A close control that cannot be pressed (a box being opened) or is hidden is passed over.
+    upperClose.interactable = false;
+    key(SDLK_AC_BACK);
+    EXPECT_EQ(first.hits, 1);
+    lowerClose.hide();
+    key(SDLK_ESCAPE);
+    EXPECT_EQ(first.hits, 1);
+    EXPECT_EQ(second.hits, 1);
+    EXPECT_EQ(other.hits, 0);
+}
+
+TEST_F(SceneViewTest, ASmallButtonIsTappableWithinFortyEightDevicePixels)
+{
+    Counter& counter = scene.attach<Counter>(scene.root());
+    buttonAt(scene.root(), "Tiny", {500, 900, 20, 20}, counter); // 10 x 10 window pixels
+    // 48 window pixels are 96 design units here: the target reaches 48 units from its centre.
+    click(510 + 40, 910);
+    EXPECT_EQ(counter.hits, 1);
+    click(510 + 60, 910);
+    EXPECT_EQ(counter.hits, 1);
+}
+
+TEST_F(SceneViewTest, TheInputFieldTakesTypedTextWithinItsLimit)
+{
+    InputField& field = scene.root().add<InputField>("Name");
+    field.layout = {140, 760, 800, 140};
+    field.maxBytes = 6;
+    click(540, 830);
+    SDL_Event e{};
+    e.type = SDL_TEXTINPUT;
+    std::snprintf(e.text.text, sizeof e.text.text, "%s", "Rob\xC3\xA9rtin"); // an é in the middle
+    view->handle(e, clock += 0.02);
+    EXPECT_EQ(field.text, "Rob\xC3\xA9r"); // whole characters only, up to six bytes
+    key(SDLK_BACKSPACE);
+    key(SDLK_BACKSPACE);
+    EXPECT_EQ(field.text, "Rob");
+    click(540, 1500); // elsewhere: the field lets go of the keyboard
+    view->handle(e, clock += 0.02);
+    EXPECT_EQ(field.text, "Rob");
+}
+
+} // namespace
+} // namespace skirmbox
