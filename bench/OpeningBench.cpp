@@ -22,9 +22,11 @@ void MegaBoxOpening(benchmark::State& state)
 {
     skirmbox::bench::TempDir dir;
     HeadlessGame game(dir.path());
-    const std::uint64_t before = game.store().saveCount();
+    game.openBox("megabox"); // the first opening works out the luck figures' odds once
+    const std::uint64_t before = game.dataDir().replaceCount();
     for (auto _ : state) game.openBox("megabox");
-    g_savesPerOpening = static_cast<double>(game.store().saveCount() - before) / static_cast<double>(state.iterations());
+    // Every durable write counts: the save's and the history's.
+    g_savesPerOpening = static_cast<double>(game.dataDir().replaceCount() - before) / static_cast<double>(state.iterations());
     state.counters["saves_per_opening"] = g_savesPerOpening;
 }
 BENCHMARK(MegaBoxOpening)->Unit(benchmark::kMicrosecond);

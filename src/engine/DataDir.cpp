@@ -128,6 +128,7 @@ std::optional<std::string> DataDir::tryReplace(std::string_view name, std::strin
     if (::rename(temporary.c_str(), target.c_str()) != 0) return fail("replace the old file");
     Fd dir(::open(path_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir.get() >= 0) ::fsync(dir.get()); // the rename itself reaches the disk
+    ++replaces_;
     return std::nullopt;
 }
 

@@ -5,6 +5,7 @@
 // the old file or the new one, never a torn one. Failures raise the engine's run-time
 // error with the file's name and the system's reason.
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -47,10 +48,14 @@ public:
     enum class Writes { ToDisk, Discarded };
     void setWrites(Writes writes) { writes_ = writes; }
 
+    // Files replaced so far, for measurements.
+    std::uint64_t replaceCount() const { return replaces_; }
+
 private:
     std::filesystem::path path_;
     ReplaceHook replaceHook_;
     Writes writes_ = Writes::ToDisk;
+    mutable std::uint64_t replaces_ = 0;
 };
 
 } // namespace engine
