@@ -35,6 +35,27 @@ engine::Panel& view(engine::SceneObject& parent, const std::string& name)
     return p;
 }
 
+// The gadget and the star power views are laid out alike.
+struct ItemView {
+    engine::Panel* panel;
+    engine::Image* icon;
+    engine::TextLabel* name;
+    engine::Image* skirmerImage;
+    engine::TextLabel* skirmerName;
+    engine::TextLabel* description;
+};
+
+ItemView itemView(engine::SceneObject& parent, const std::string& prefix)
+{
+    engine::Panel& p = view(parent, prefix);
+    return {&p,
+            &image(p, prefix + "Image", {390, 380, 300, 300}),
+            &label(p, prefix + "Name", {90, 720, 900, 110}, "", 72),
+            &image(p, prefix + "SkirmerImage", {440, 880, 200, 200}),
+            &label(p, prefix + "SkirmerName", {90, 1100, 900, 80}, "", 48),
+            &label(p, prefix + "Description", {140, 1200, 800, 260}, "", 36)};
+}
+
 } // namespace
 
 void GameScene::buildBoxScreens()
@@ -106,21 +127,21 @@ void GameScene::buildBoxScreens()
         box.SkirmerType = &label(won, prefix + "SkirmerType", {90, 1160, 900, 70}, "", 44);
         box.Description = &label(won, prefix + "SkirmerDescription", {140, 1250, 800, 260}, "", 36);
 
-        engine::Panel& gadget = view(reward, prefix + "Gadget");
-        box.GadgetObj = &gadget;
-        box.GadgetImage = &image(gadget, prefix + "GadgetImage", {390, 380, 300, 300});
-        box.GadgetName = &label(gadget, prefix + "GadgetName", {90, 720, 900, 110}, "", 72);
-        box.GadgetSkirmerImage = &image(gadget, prefix + "GadgetSkirmerImage", {440, 880, 200, 200});
-        box.GadgetSkirmerName = &label(gadget, prefix + "GadgetSkirmerName", {90, 1100, 900, 80}, "", 48);
-        box.GadgetDescription = &label(gadget, prefix + "GadgetDescription", {140, 1200, 800, 260}, "", 36);
+        const ItemView gadget = itemView(reward, prefix + "Gadget");
+        box.GadgetObj = gadget.panel;
+        box.GadgetImage = gadget.icon;
+        box.GadgetName = gadget.name;
+        box.GadgetSkirmerImage = gadget.skirmerImage;
+        box.GadgetSkirmerName = gadget.skirmerName;
+        box.GadgetDescription = gadget.description;
 
-        engine::Panel& power = view(reward, prefix + "StarPower");
-        box.StarPowerObj = &power;
-        box.StarPowerImage = &image(power, prefix + "StarPowerImage", {390, 380, 300, 300});
-        box.StarPowerName = &label(power, prefix + "StarPowerName", {90, 720, 900, 110}, "", 72);
-        box.StarPowerSkirmerImage = &image(power, prefix + "StarPowerSkirmerImage", {440, 880, 200, 200});
-        box.StarPowerSkirmerName = &label(power, prefix + "StarPowerSkirmerName", {90, 1100, 900, 80}, "", 48);
-        box.StarPowerDescription = &label(power, prefix + "StarPowerDescription", {140, 1200, 800, 260}, "", 36);
+        const ItemView power = itemView(reward, prefix + "StarPower");
+        box.StarPowerObj = power.panel;
+        box.StarPowerImage = power.icon;
+        box.StarPowerName = power.name;
+        box.StarPowerSkirmerImage = power.skirmerImage;
+        box.StarPowerSkirmerName = power.skirmerName;
+        box.StarPowerDescription = power.description;
 
         engine::Panel& gems = view(reward, prefix + "Gems");
         box.GemsObj = &gems;
