@@ -1,14 +1,23 @@
-// skirmbox: the command line. `skirmbox script FILE` runs the game headless from a script,
-// `skirmbox content` prints the effective content document.
+// skirmbox: the command line. `skirmbox` (or `skirmbox play`) opens the game's window,
+// `skirmbox script FILE` runs the game headless from a script, `skirmbox shot` draws the
+// scene a script leaves into a PNG, `skirmbox content` prints the effective content document.
 #include "app/ContentSource.h"
 #include "engine/Json.h"
 #include "frontend/headless/ScriptRunner.h"
+#include "frontend/sdl/GameWindow.h"
+#include "frontend/sdl/Shot.h"
+#include "scene/Content.h"
+#include "scene/GameScene.h"
+
+#include <chrono>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <functional>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -18,12 +27,17 @@ constexpr int kUsageError = 2;
 
 const char* const kUsage =
     "usage:\n"
+    "  skirmbox [play] [--data-dir DIR] [--content FILE]        open the game's window\n"
     "  skirmbox script FILE [--data-dir DIR] [--content FILE]   run a script ('-' reads standard input)\n"
-    "  skirmbox content [--content FILE]                       print the effective content document\n";
+    "  skirmbox shot SCRIPT OUT.png [--size WxH] [--data-dir DIR] [--content FILE]\n"
+    "                                                          run a script, then draw the scene into a PNG\n"
+    "  skirmbox content [--content FILE]                       print the effective content document\n"
+    "  skirmbox licences                                       print the licences of the built-in fonts\n";
 
 struct Options {
     std::optional<std::string> dataDir;
     std::optional<std::string> content;
+    std::optional<std::string> size;
     std::vector<std::string> positional;
 };
 
@@ -31,12 +45,12 @@ bool parseOptions(int argc, char** argv, int first, Options& options)
 {
     for (int i = first; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (arg == "--data-dir" || arg == "--content") {
+        if (arg == "--data-dir" || arg == "--content" || arg == "--size") {
             if (i + 1 >= argc) {
                 std::cerr << "skirmbox: " << arg << " needs a value\n" << kUsage;
                 return false;
             }
-            (arg == "--data-dir" ? options.dataDir : options.content) = argv[++i];
+            (arg == "--data-dir" ? options.dataDir : arg == "--content" ? options.content : options.size) = argv[++i];
         } else if (arg.size() > 1 && arg[0] == '-' && arg != "-") {
             std::cerr << "skirmbox: unknown option " << arg << "\n" << kUsage;
             return false;
@@ -70,12 +84,10 @@ int runContent(const Options& options)
     return 0;
 }
 
-int runScript(const Options& options)
+// Runs a script; `afterwards` sees the runner (and its scene) before it goes, when every
+// line ran. `out` gets the script's event lines.
+int runScriptWith(const Options& options, std::ostream& out, const std::function<int(skirmbox::headless::ScriptRunner&)>& afterwards)
 {
-    if (options.positional.size() != 1) {
-        std::cerr << "skirmbox script: expected one script FILE\n" << kUsage;
-        return kUsageError;
-    }
     auto document = checkedContent(options);
     if (!document) return kUsageError;
 
@@ -105,8 +117,9 @@ int runScript(const Options& options)
     }
     int status = kUsageError;
     try {
-        skirmbox::headless::ScriptRunner runner(std::cout, std::cerr, dataDir, std::move(*document));
+        skirmbox::headless::ScriptRunner runner(out, std::cerr, dataDir, std::move(*document));
         status = runner.run(script);
+        if (status == 0 && afterwards) status = afterwards(runner);
     } catch (const std::exception& e) {
         std::cerr << "skirmbox script: " << e.what() << "\n";
     }
@@ -118,23 +131,88 @@ int runScript(const Options& options)
     return status;
 }
 
+int runScript(const Options& options)
+{
+    if (options.positional.size() != 1) {
+        std::cerr << "skirmbox script: expected one script FILE\n" << kUsage;
+        return kUsageError;
+    }
+    return runScriptWith(options, std::cout, {});
+}
+
+int runShot(const Options& options)
+{
+    if (options.positional.size() != 2) {
+        std::cerr << "skirmbox shot: expected a SCRIPT and an OUT.png\n" << kUsage;
+        return kUsageError;
+    }
+    int width = 1080, height = 1920;
+    if (options.size) {
+        char x = 0;
+        std::istringstream in(*options.size);
+        if (!(in >> width >> x >> height) || x != 'x' || !in.eof() || width <= 0 || height <= 0 || width > 8192 || height > 8192) {
+            std::cerr << "skirmbox shot: --size takes WIDTHxHEIGHT, each from 1 to 8192, not " << *options.size << "\n";
+            return kUsageError;
+        }
+    }
+    const std::string out = options.positional[1];
+    Options script = options;
+    script.positional.resize(1);
+    // The script's own event lines are not the picture's business.
+    std::ostringstream discarded;
+    return runScriptWith(script, discarded, [&](skirmbox::headless::ScriptRunner& runner) {
+        skirmbox::GameScene* game = runner.game();
+        if (!game) {
+            std::cerr << "skirmbox shot: the script never started the game (no start line)\n";
+            return kUsageError;
+        }
+        std::string error;
+        if (!skirmbox::sdl::writeShot(*game, out, width, height, error)) {
+            std::cerr << "skirmbox shot: " << error << "\n";
+            return 1;
+        }
+        return 0;
+    });
+}
+
+int runPlay(const Options& options, std::chrono::steady_clock::time_point started)
+{
+    if (!options.positional.empty()) {
+        std::cerr << "skirmbox play: unexpected argument " << options.positional.front() << "\n" << kUsage;
+        return kUsageError;
+    }
+    const auto document = checkedContent(options);
+    if (!document) return kUsageError;
+    std::vector<std::string> problems;
+    const skirmbox::Content content = skirmbox::readContent(*document, problems);
+    skirmbox::sdl::PlayOptions play;
+    play.started = started;
+    if (options.dataDir) play.dataDir = *options.dataDir;
+    return skirmbox::sdl::play(content, play);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc < 2) {
-        std::cerr << kUsage;
-        return kUsageError;
-    }
-    const std::string command = argv[1];
+    const auto started = std::chrono::steady_clock::now();
+    const std::string command = argc < 2 ? "play" : argv[1];
     Options options;
     if (command == "--help" || command == "-h") {
         std::cout << kUsage;
         return 0;
     }
-    if (!parseOptions(argc, argv, 2, options)) return kUsageError;
+    // Options alone (`skirmbox --data-dir DIR`) open the window too.
+    const bool optionsOnly = command.size() > 1 && command[0] == '-';
+    if (!parseOptions(argc, argv, optionsOnly || argc < 2 ? 1 : 2, options)) return kUsageError;
+    if (command == "play" || optionsOnly) return runPlay(options, started);
     if (command == "script") return runScript(options);
+    if (command == "shot") return runShot(options);
     if (command == "content") return runContent(options);
+    if (command == "licences" || command == "licenses") {
+        std::cout << skirmbox::sdl::fontLicenceText();
+        return 0;
+    }
     std::cerr << "skirmbox: unknown command " << command << "\n" << kUsage;
     return kUsageError;
 }

@@ -131,6 +131,8 @@ public:
 
     ~Session() { stopScene(); }
 
+    GameScene* game() const { return game_.get(); }
+
     int run(std::istream& script)
     {
         std::string line;
@@ -540,5 +542,7 @@ ScriptRunner::ScriptRunner(std::ostream& out, std::ostream& err, std::filesystem
 ScriptRunner::~ScriptRunner() = default;
 
 int ScriptRunner::run(std::istream& script) { return session_->run(script); }
+
+GameScene* ScriptRunner::game() const { return session_->game(); }
 
 } // namespace skirmbox::headless

@@ -9,6 +9,10 @@
 #include <iosfwd>
 #include <memory>
 
+namespace skirmbox {
+class GameScene;
+}
+
 namespace skirmbox::headless {
 
 class ScriptRunner {
@@ -18,6 +22,8 @@ public:
 
     // Runs every line; returns the exit status.
     int run(std::istream& script);
+    // The scene as the script left it (nullptr before `start`), e.g. to draw a picture of it.
+    GameScene* game() const;
 
 private:
     class Session;

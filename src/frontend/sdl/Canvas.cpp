@@ -247,6 +247,17 @@ void Canvas::blend(const std::uint8_t* rgba, int w, int h, int pitch, int x, int
     }
 }
 
+void Canvas::flatten(const engine::Color& colour)
+{
+    for (std::size_t i = 0; i < pixels_.size(); i += 4) {
+        const float a = pixels_[i + 3] * colour.a;
+        pixels_[i] = colour.r * a;
+        pixels_[i + 1] = colour.g * a;
+        pixels_[i + 2] = colour.b * a;
+        pixels_[i + 3] = a;
+    }
+}
+
 std::vector<std::uint8_t> Canvas::rgba() const
 {
     std::vector<std::uint8_t> out(pixels_.size());

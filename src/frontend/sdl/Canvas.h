@@ -72,6 +72,9 @@ public:
     // Blends straight-alpha RGBA8 pixels at pixel position (x, y), tinted.
     void blend(const std::uint8_t* rgba, int w, int h, int pitch, int x, int y, const engine::Color& tint);
 
+    // Every pixel takes this colour, keeping its coverage: a silhouette.
+    void flatten(const engine::Color& colour);
+
     // Straight-alpha RGBA8, row by row.
     std::vector<std::uint8_t> rgba() const;
 

@@ -1,5 +1,7 @@
 #include "frontend/sdl/Fonts.h"
 
+#include "frontend/sdl/GameWindow.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string_view>

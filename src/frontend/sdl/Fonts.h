@@ -46,7 +46,4 @@ private:
     std::map<std::pair<Face, int>, TTF_Font*> fonts_;
 };
 
-// The licence texts of the built-in fonts.
-std::string_view fontLicenceText();
-
 } // namespace skirmbox::sdl

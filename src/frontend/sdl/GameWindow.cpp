@@ -1,0 +1,319 @@
+#include "frontend/sdl/GameWindow.h"
+
+#include "engine/DataDir.h"
+#include "engine/Json.h"
+#include "engine/Platform.h"
+#include "frontend/sdl/Art.h"
+#include "frontend/sdl/Fonts.h"
+#include "frontend/sdl/HouseAdverts.h"
+#include "frontend/sdl/MixerAudio.h"
+#include "frontend/sdl/SceneView.h"
+#include "frontend/sdl/Sdl.h"
+#include "frontend/sdl/SystemBrowser.h"
+#include "scene/GameScene.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <iostream>
+#include <limits>
+#include <memory>
+#include <mutex>
+#include <string_view>
+
+namespace skirmbox::sdl {
+namespace {
+
+// The placements the game's adverts component asks for; announced ready with the service.
+const std::vector<std::string> kPlacements = {"Rewarded_Android", "Interstitial_Android"};
+constexpr std::uint64_t kFrameMs = 16; // a frame every 1/60 s while something moves
+
+class Session {
+public:
+    Session(const Content& content, const std::filesystem::path& dataDir, SDL_Window* window, SDL_Renderer* renderer)
+        : content_(content), window_(window), renderer_(renderer), log_([](std::string_view line) {
+              SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "%.*s", static_cast<int>(line.size()), line.data());
+          }),
+          dispatcher_(log_), scheduler_(dispatcher_), random_(SDL_GetPerformanceCounter()), dataDir_(dataDir), preferences_(dataDir_, log_),
+          audio_(&content, log_), adverts_(dispatcher_, [] { return SDL_GetTicks64(); }, kPlacements), browser_(log_),
+          platform_{log_, dispatcher_, scheduler_, random_, preferences_, dataDir_, audio_, adverts_, browser_, adsGameIdFrom(dataDir)},
+          art_(&content, &fonts_)
+    {
+        startMs_ = SDL_GetTicks64();
+        game_ = std::make_unique<GameScene>(platform_, content_);
+        view_ = std::make_unique<SceneView>(game_->scene(), renderer_, fonts_, art_);
+        view_->setWindow(window_);
+        view_->setAdverts(&adverts_);
+    }
+
+    ~Session()
+    {
+        SDL_SetEventFilter(nullptr, nullptr);
+        view_.reset();
+        game_.reset();
+    }
+
+    void run(std::chrono::steady_clock::time_point started)
+    {
+        SDL_SetEventFilter(&Session::filter, this);
+        {
+            std::lock_guard lock(mutex_);
+            game_->start();
+            draw();
+        }
+        const auto firstFrame = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
+        log_.write("first frame drawn " + std::to_string(firstFrame.count()) + " ms after start");
+        audio_.prepare(); // the loading screen is up; the music starts when it ends
+
+        while (!quit_) {
+            const long long timeout = wait();
+            const std::uint64_t sleptFrom = SDL_GetTicks64();
+            SDL_Event event;
+            const bool got = timeout < 0 ? SDL_WaitEvent(&event) != 0
+                                         : SDL_WaitEventTimeout(&event, static_cast<int>(std::min<long long>(timeout, 1'000'000))) != 0;
+            // While nothing at all was due the game's clock stands still: an idle hour is
+            // not an hour of frames to catch up.
+            if (timeout < 0) pausedMs_ += SDL_GetTicks64() - sleptFrom;
+            std::lock_guard lock(mutex_);
+            bool input = false;
+            if (got) {
+                input |= handle(event);
+                while (!quit_ && SDL_PollEvent(&event)) input |= handle(event);
+            }
+            if (quit_) break;
+            step(input);
+        }
+        std::lock_guard lock(mutex_);
+        quitOnce();
+    }
+
+private:
+    double nowSeconds() const { return static_cast<double>(SDL_GetTicks64() - startMs_) / 1000.0; }
+    engine::Ticks engineNow() const
+    {
+        return engine::secondsToTicks(static_cast<double>(SDL_GetTicks64() - startMs_ - pausedMs_) / 1000.0);
+    }
+
+    // Milliseconds to sleep before the next turn, or -1 to sleep until an event.
+    long long wait() const
+    {
+        const std::uint64_t now = SDL_GetTicks64();
+        if (busy_) return static_cast<long long>(std::max<std::uint64_t>(lastFrameMs_ + kFrameMs, now) - now);
+        std::uint64_t due = std::numeric_limits<std::uint64_t>::max();
+        const engine::Ticks next = scheduler_.nextDue();
+        if (next != std::numeric_limits<engine::Ticks>::max()) {
+            const double seconds = engine::ticksToSeconds(std::max<engine::Ticks>(next, 0));
+            due = startMs_ + pausedMs_ + static_cast<std::uint64_t>(std::ceil(seconds * 1000.0));
+        }
+        if (const auto advert = adverts_.nextDueMs()) due = std::min(due, *advert);
+        const double blink = view_->nextBlink(nowSeconds());
+        if (blink >= 0) due = std::min(due, startMs_ + static_cast<std::uint64_t>(std::ceil(blink * 1000.0)));
+        if (due == std::numeric_limits<std::uint64_t>::max()) return -1;
+        return static_cast<long long>(due > now ? due - now : 0);
+    }
+
+    bool handle(const SDL_Event& event)
+    {
+        if (event.type == SDL_QUIT) {
+            quitOnce();
+            quit_ = true;
+            return false;
+        }
+        if (event.type == SDL_WINDOWEVENT) {
+            dirty_ = true;
+            return true;
+        }
+        return view_->handle(event, nowSeconds());
+    }
+
+    // One turn: the game's frames and due timers up to now, then a redraw if anything changed.
+    void step(bool input)
+    {
+        const std::uint64_t before = view_->fingerprint();
+        game_->scene().runUntil(std::max(engineNow(), scheduler_.now()));
+        adverts_.update();
+        const bool moving = view_->animate(nowSeconds());
+        const bool changed = view_->fingerprint() != before;
+        const bool blinkDue = view_->nextBlink(nowSeconds()) >= 0;
+        // The advert's countdown moves with the clock, not with the scene.
+        const auto advert = adverts_.overlay();
+        const bool advertTick = (advert ? advert->secondsLeft : -1) != drawnAdvertSeconds_;
+        if (changed || moving || input || dirty_ || blinkDue || advertTick) draw();
+        // Keep running frames while the game changes or the picture moves; otherwise sleep.
+        busy_ = changed || moving || view_->moving();
+        dirty_ = false;
+    }
+
+    void draw()
+    {
+        view_->draw(nowSeconds());
+        SDL_RenderPresent(renderer_);
+        const auto advert = adverts_.overlay();
+        drawnAdvertSeconds_ = advert ? advert->secondsLeft : -1;
+        lastFrameMs_ = SDL_GetTicks64();
+    }
+
+    void quitOnce()
+    {
+        if (quitDone_) return;
+        quitDone_ = true;
+        game_->scene().quit();
+    }
+
+    // SDL calls this as events arrive, on phones from the system's own thread: the game
+    // saves here because the system may give it no time once it is in the background.
+    static int filter(void* self, SDL_Event* event)
+    {
+        auto* session = static_cast<Session*>(self);
+        switch (event->type) {
+        case SDL_APP_WILLENTERBACKGROUND:
+        case SDL_APP_DIDENTERBACKGROUND: {
+            std::lock_guard lock(session->mutex_);
+            if (!session->inBackground_) {
+                session->inBackground_ = true;
+                session->game_->scene().background();
+            }
+            break;
+        }
+        case SDL_APP_WILLENTERFOREGROUND:
+        case SDL_APP_DIDENTERFOREGROUND: session->inBackground_ = false; break;
+        case SDL_APP_TERMINATING: {
+            std::lock_guard lock(session->mutex_);
+            session->quitOnce();
+            break;
+        }
+        default: break;
+        }
+        return 1;
+    }
+
+    const Content& content_;
+    SDL_Window* window_;
+    SDL_Renderer* renderer_;
+    engine::Log log_;
+    engine::Dispatcher dispatcher_;
+    engine::Scheduler scheduler_;
+    engine::Random random_;
+    engine::DataDir dataDir_;
+    engine::Preferences preferences_;
+    MixerAudio audio_;
+    HouseAdverts adverts_;
+    SystemBrowser browser_;
+    engine::Platform platform_;
+    Fonts fonts_;
+    Art art_;
+    std::unique_ptr<GameScene> game_;
+    std::unique_ptr<SceneView> view_;
+
+    std::recursive_mutex mutex_; // the main loop and the event filter take turns with the game
+    std::uint64_t startMs_ = 0, pausedMs_ = 0, lastFrameMs_ = 0;
+    int drawnAdvertSeconds_ = -1;
+    bool busy_ = true, dirty_ = false, quit_ = false, quitDone_ = false, inBackground_ = false;
+};
+
+// The window's icon: the mega box, drawn like everything else.
+void setIcon(SDL_Window* window, const Art& art)
+{
+    const Canvas icon = art.paint("reward/megabox", 128, 128);
+    std::vector<std::uint8_t> pixels = icon.rgba();
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), 128, 128, 32, 128 * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return;
+    SDL_SetWindowIcon(window, surface);
+    SDL_FreeSurface(surface);
+}
+
+} // namespace
+
+std::string adsGameIdFrom(const std::filesystem::path& dataDir)
+{
+    if (const char* fromEnvironment = std::getenv("SKIRMBOX_ADS_GAME_ID"); fromEnvironment && *fromEnvironment) return fromEnvironment;
+    try {
+        const engine::DataDir dir(dataDir);
+        const auto text = dir.read("settings.json");
+        if (!text) return {};
+        engine::JsonError error;
+        const auto settings = engine::parseJson(*text, 8, error);
+        if (settings && settings->is_object() && settings->contains("adsGameId") && (*settings)["adsGameId"].is_string())
+            return (*settings)["adsGameId"].get<std::string>();
+    } catch (const std::exception&) {
+        // An unreadable settings file leaves the adverts without an id; nothing else depends on it.
+    }
+    return {};
+}
+
+int play(const Content& content, const PlayOptions& options)
+{
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_APP_NAME, "Skirmbox");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        std::cerr << "skirmbox: no display to open the game's window on (" << SDL_GetError() << ")\n";
+        return 1;
+    }
+    // With no display SDL may still start its off-screen driver: a window nobody can see.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if (driver && (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy") && !(asked && *asked)) {
+        std::cerr << "skirmbox: no display to open the game's window on (set DISPLAY, or run it on a desktop)\n";
+        SDL_Quit();
+        return 1;
+    }
+    if (TTF_Init() != 0) {
+        std::cerr << "skirmbox: fonts: " << TTF_GetError() << "\n";
+        SDL_Quit();
+        return 1;
+    }
+    int status = 0;
+    std::filesystem::path dataDir;
+    if (options.dataDir) {
+        dataDir = *options.dataDir;
+    } else if (char* pref = SDL_GetPrefPath("skirmbox", "skirmbox")) {
+        dataDir = pref;
+        SDL_free(pref);
+    } else {
+        std::cerr << "skirmbox: no folder for the save file (" << SDL_GetError() << "); use --data-dir\n";
+        status = 1;
+    }
+
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    if (status == 0) {
+        // A portrait window that fits the screen: 9:16, at most 1280 pixels high.
+        SDL_Rect usable{0, 0, 720, 1280};
+        SDL_GetDisplayUsableBounds(0, &usable);
+        const int h = std::clamp(usable.h * 9 / 10, 480, 1280);
+        window = SDL_CreateWindow("Skirmbox", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, h * 9 / 16, h,
+                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (window) {
+            SDL_SetWindowMinimumSize(window, 270, 480);
+            renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+            if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+        }
+        if (!window || !renderer) {
+            std::cerr << "skirmbox: cannot open the game's window (" << SDL_GetError() << ")\n";
+            status = 1;
+        }
+    }
+    if (status == 0) {
+        try {
+            Session session(content, dataDir, window, renderer);
+            {
+                Fonts iconFonts;
+                setIcon(window, Art(&content, &iconFonts));
+            }
+            session.run(options.started);
+        } catch (const std::exception& e) {
+            std::cerr << "skirmbox: " << e.what() << "\n";
+            status = 1;
+        }
+    }
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (window) SDL_DestroyWindow(window);
+    TTF_Quit();
+    SDL_Quit();
+    return status;
+}
+
+} // namespace skirmbox::sdl

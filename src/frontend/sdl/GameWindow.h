@@ -1,0 +1,36 @@
+#pragma once
+// The game in a window: it owns the platform services (log, dispatch point, clock and
+// scheduler, random source, preferences, data directory, mixer, house adverts, browser),
+// builds the scene from the content and drives it. The loop sleeps until the next input
+// event or the next due timer and runs frames (the game's per-frame steps, then a redraw)
+// only while something changes, moves or is due, so an idle screen costs almost nothing.
+// Closing the window runs the quit step; going to the background runs the background
+// step from SDL's event filter, as a phone may give no time afterwards.
+#include <chrono>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace skirmbox {
+struct Content;
+}
+
+namespace skirmbox::sdl {
+
+struct PlayOptions {
+    std::optional<std::filesystem::path> dataDir; // SDL's per-user pref path when not given
+    std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
+};
+
+// Runs the game until the window closes; returns the exit status (1 when no window can open).
+int play(const Content& content, const PlayOptions& options);
+
+// The advertising game id: the environment's SKIRMBOX_ADS_GAME_ID, else "adsGameId" in the
+// data directory's settings.json, else empty. Never logged.
+std::string adsGameIdFrom(const std::filesystem::path& dataDir);
+
+// The licence texts of the fonts built into the binary.
+std::string_view fontLicenceText();
+
+} // namespace skirmbox::sdl

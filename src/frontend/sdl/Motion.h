@@ -1,0 +1,55 @@
+#pragma once
+// Presentation-only motion: it moves what is drawn, never the game's state or timing.
+// A panel or image that appears while its parent was already on screen enters with a
+// short transition (a whole screen fades and rises, anything smaller pops in), and an
+// animator whose "ItOpen" parameter is set shakes and swells its children for the second
+// before the box opens. The first look at a scene has no transitions: it is the baseline.
+#include "engine/SceneObject.h"
+
+#include <cstdint>
+#include <unordered_map>
+
+namespace skirmbox::sdl {
+
+class Motion {
+public:
+    struct Effect {
+        float scale = 1, dx = 0, dy = 0, alpha = 1;
+        float angle = 0; // degrees, applied to each picture about its own centre
+        float glow = 0;  // 0..1: the opening's burst behind an animator's children
+        float openAge = -1; // seconds since the animator's "ItOpen" was set; -1 when it is not
+    };
+
+    static constexpr double kEnterSeconds = 0.26;
+    static constexpr double kScreenSeconds = 0.2;
+    static constexpr double kOpenSeconds = 1.0;
+    static constexpr double kBurstSeconds = 0.35; // the box bursts in a flash as it opens
+
+    // A walk over the shown objects at time `now` (seconds). A tracking walk records what
+    // is shown, which starts transitions; a non-tracking one (for hit tests) only reads.
+    void beginWalk(double now, bool tracking);
+    Effect visit(const engine::SceneObject& object, bool fullScreen);
+    void endWalk();
+    // Whether a transition was still running at the last tracking walk.
+    bool active() const { return active_; }
+    // Forgets everything (a new scene): the next walk is a baseline again.
+    void reset();
+
+private:
+    struct Track {
+        std::uint64_t seen = 0;
+        double enteredAt = -1;
+        bool screen = false;
+        bool open = false;
+        double openSince = 0;
+    };
+
+    std::unordered_map<const engine::SceneObject*, Track> tracks_;
+    std::uint64_t walk_ = 0;
+    double now_ = 0;
+    bool tracking_ = false;
+    bool active_ = false;
+    bool activeThisWalk_ = false;
+};
+
+} // namespace skirmbox::sdl

@@ -1,0 +1,1056 @@
+#include "frontend/sdl/SceneView.h"
+
+#include "engine/Widgets.h"
+#include "frontend/sdl/HouseAdverts.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <string_view>
+
+namespace skirmbox::sdl {
+namespace {
+
+using engine::ObjectKind;
+using engine::Rect;
+
+const engine::Color kInk = rgb(0x1b1236);
+constexpr std::size_t kTextureBudgetBytes = 192u << 20;
+constexpr float kTouchTargetDp = 48;
+constexpr float kDragSlopDp = 10;
+constexpr double kBlinkSeconds = 0.53;
+
+bool contains(const Rect& r, float x, float y) { return x >= r.x && y >= r.y && x < r.x + r.w && y < r.y + r.h; }
+
+Rect intersection(const Rect& a, const Rect& b)
+{
+    const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+std::uint8_t byteOf(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+// Roles are words: "title headline" has both.
+bool hasRole(const engine::Style& style, std::string_view role)
+{
+    std::string_view rest = style.role;
+    while (!rest.empty()) {
+        const std::size_t space = rest.find(' ');
+        if (rest.substr(0, space) == role) return true;
+        if (space == std::string_view::npos) break;
+        rest.remove_prefix(space + 1);
+    }
+    return false;
+}
+
+bool isTappable(const engine::SceneObject& o) { return o.kind() == ObjectKind::Button || o.kind() == ObjectKind::InputField; }
+
+bool isNumber(const std::string& text)
+{
+    if (text.empty()) return false;
+    return std::all_of(text.begin(), text.end(), [](char c) { return (c >= '0' && c <= '9') || c == '%' || c == '-' || c == '+' || c == 'x' || c == ' ' || c == '/'; });
+}
+
+Face faceFor(const engine::Style& style, const std::string& text)
+{
+    if (hasRole(style, "title")) return Face::Heavy;
+    if (style.fontSize >= 56 || isNumber(text)) return Face::Title;
+    return style.bold ? Face::BodyBold : Face::Body;
+}
+
+std::string colourKey(const engine::Color& c)
+{
+    return std::to_string(byteOf(c.r)) + "," + std::to_string(byteOf(c.g)) + "," + std::to_string(byteOf(c.b)) + "," +
+           std::to_string(byteOf(c.a));
+}
+
+// FNV-1a over the bytes of values.
+struct Digest {
+    std::uint64_t h = 1469598103934665603ull;
+    void bytes(const void* data, std::size_t n)
+    {
+        const auto* p = static_cast<const unsigned char*>(data);
+        for (std::size_t i = 0; i < n; ++i) {
+            h ^= p[i];
+            h *= 1099511628211ull;
+        }
+    }
+    template <class T>
+    void value(const T& v)
+    {
+        bytes(&v, sizeof v);
+    }
+    void text(const std::string& s)
+    {
+        value(s.size());
+        bytes(s.data(), s.size());
+    }
+};
+
+void digestObject(const engine::SceneObject& o, Digest& d)
+{
+    d.value(&o);
+    d.value(o.active());
+    if (!o.active()) return;
+    switch (o.kind()) {
+    case ObjectKind::Text: {
+        const auto& t = static_cast<const engine::TextLabel&>(o);
+        d.text(t.text);
+        d.value(t.color);
+        break;
+    }
+    case ObjectKind::Image: {
+        const auto& i = static_cast<const engine::Image&>(o);
+        d.text(i.sprite.name);
+        d.value(i.color);
+        d.value(i.fill());
+        break;
+    }
+    case ObjectKind::Slider: {
+        const auto& s = static_cast<const engine::Slider&>(o);
+        d.value(s.min());
+        d.value(s.max());
+        d.value(s.value());
+        break;
+    }
+    case ObjectKind::Button: {
+        const auto& b = static_cast<const engine::Button&>(o);
+        d.text(b.sprite.name);
+        d.value(b.interactable);
+        d.value(b.color);
+        break;
+    }
+    case ObjectKind::InputField: d.text(static_cast<const engine::InputField&>(o).text); break;
+    case ObjectKind::Animator:
+        for (const auto& [key, on] : static_cast<const engine::Animator&>(o).params()) {
+            d.text(key);
+            d.value(on);
+        }
+        break;
+    default: break;
+    }
+    for (const auto& child : o.children()) digestObject(*child, d);
+}
+
+// A translucent sunburst for the box's opening.
+Canvas paintBurst(int w, int h)
+{
+    Canvas c(w, h);
+    c.setPixelFrame();
+    const float cx = static_cast<float>(w) / 2, cy = static_cast<float>(h) / 2, reach = static_cast<float>(std::min(w, h)) / 2;
+    c.fill(shape::circle({cx, cy}, reach), [=](Vec p) {
+        const float dx = p.x - cx, dy = p.y - cy;
+        const float r = std::sqrt(dx * dx + dy * dy) / reach;
+        const float rays = 0.5f + 0.5f * std::cos(std::atan2(dy, dx) * 12);
+        const float a = (0.75f * (1 - r) + 0.35f * rays * (1 - r)) * (1 - r);
+        return withAlpha(rgb(0xfff3b0), std::clamp(a, 0.0f, 1.0f));
+    });
+    return c;
+}
+
+// A rounded panel, optionally a whole screen's gradient with a faint pattern.
+Canvas paintPanel(int w, int h, const engine::Style& style, float pxPerDesign)
+{
+    Canvas c(w, h);
+    c.setPixelFrame();
+    const float fw = static_cast<float>(w), fh = static_cast<float>(h);
+    const float corner = style.corner * pxPerDesign;
+    const Shape box = shape::roundRect(0, 0, fw, fh, corner);
+    const engine::Color fill = style.fill;
+    if (hasRole(style, "screen")) {
+        const engine::Color top = shade(fill, 1.25f), bottom = shade(fill, 0.7f);
+        c.fill(box, [=](Vec p) {
+            const engine::Color base = mix(top, bottom, std::clamp(p.y / fh, 0.0f, 1.0f));
+            // Soft diagonal bands, like a toy box's wrapping paper.
+            const float band = std::fmod((p.x + p.y * 0.6f) / (90 * pxPerDesign) + 1000.0f, 2.0f) < 1.0f ? 1.03f : 1.0f;
+            return shade(base, band);
+        });
+        return c;
+    }
+    const float line = style.outline.a > 0 ? std::max(1.5f, 5 * pxPerDesign) : 0;
+    if (line > 0) c.fillOutlined(box, fill, style.outline, line);
+    else c.fill(box, fill);
+    if (hasRole(style, "card") && fill.a > 0)
+        c.fill(shape::roundRect(line * 2, line * 2, fw - line * 4, std::min(fh * 0.25f, 60 * pxPerDesign), std::max(0.0f, corner - line)),
+               withAlpha(rgb(0xffffff), 0.07f));
+    return c;
+}
+
+} // namespace
+
+SceneView::SceneView(engine::Scene& scene, SDL_Renderer* renderer, Fonts& fonts, Art& art)
+    : scene_(scene), renderer_(renderer), fonts_(fonts), art_(art)
+{
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+SceneView::~SceneView()
+{
+    for (auto& [key, t] : textures_) SDL_DestroyTexture(t.texture);
+    if (focused_) SDL_StopTextInput();
+}
+
+// --- geometry -----------------------------------------------------------------------------
+
+SceneView::Viewport SceneView::viewport() const
+{
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    Viewport v;
+    v.scale = std::min(static_cast<float>(w) / kDesignWidth, static_cast<float>(h) / kDesignHeight);
+    if (v.scale <= 0) v.scale = 1;
+    v.x = (static_cast<float>(w) - kDesignWidth * v.scale) / 2;
+    v.y = (static_cast<float>(h) - kDesignHeight * v.scale) / 2;
+    return v;
+}
+
+Rect SceneView::toPixels(const Rect& d) const
+{
+    const Viewport v = viewport();
+    return {v.x + d.x * v.scale, v.y + d.y * v.scale, d.w * v.scale, d.h * v.scale};
+}
+
+SDL_Rect SceneView::pixelRect(const Rect& design) const
+{
+    const Rect p = toPixels(design);
+    const int x0 = static_cast<int>(std::lround(p.x)), y0 = static_cast<int>(std::lround(p.y));
+    const int x1 = static_cast<int>(std::lround(p.x + p.w)), y1 = static_cast<int>(std::lround(p.y + p.h));
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+void SceneView::windowToDesign(float wx, float wy, float& dx, float& dy) const
+{
+    float ratioX = 1, ratioY = 1;
+    if (window_) {
+        int ww = 0, wh = 0, pw = 0, ph = 0;
+        SDL_GetWindowSize(window_, &ww, &wh);
+        SDL_GetRendererOutputSize(renderer_, &pw, &ph);
+        if (ww > 0 && wh > 0) {
+            ratioX = static_cast<float>(pw) / static_cast<float>(ww);
+            ratioY = static_cast<float>(ph) / static_cast<float>(wh);
+        }
+    }
+    const Viewport v = viewport();
+    dx = (wx * ratioX - v.x) / v.scale;
+    dy = (wy * ratioY - v.y) / v.scale;
+}
+
+std::vector<SceneView::Placed> SceneView::layout(double now, bool tracking)
+{
+    std::vector<Placed> out;
+    motion_.beginWalk(now, tracking);
+    const Rect everything{-100000, -100000, 200000, 200000};
+    walk(scene_.root(), 0, 0, 1, 0, 0, everything, 1, 0, out, false);
+    motion_.endWalk();
+    return out;
+}
+
+void SceneView::walk(engine::SceneObject& object, float originX, float originY, float a, float bx, float by, const Rect& clip, float alpha,
+                     float angle, std::vector<Placed>& out, bool fullScreenParent)
+{
+    if (!object.active()) return;
+    const Rect& l = object.layout;
+    const Rect abs{originX + l.x, originY + l.y, l.w, l.h};
+    const bool fullScreen = !fullScreenParent && l.w >= kDesignWidth && l.h >= kDesignHeight;
+    const Motion::Effect e = motion_.visit(object, fullScreen);
+    const float cx = abs.x + abs.w / 2, cy = abs.y + abs.h / 2;
+    const float a2 = a * e.scale;
+    const float bx2 = a * (cx * (1 - e.scale) + e.dx) + bx;
+    const float by2 = a * (cy * (1 - e.scale) + e.dy) + by;
+    const Rect rect{a2 * abs.x + bx2, a2 * abs.y + by2, a2 * abs.w, a2 * abs.h};
+    out.push_back({&object, rect, abs, clip, alpha * e.alpha, angle + e.angle, e.glow, e.openAge});
+
+    Rect childClip = clip;
+    float offsetX = 0, offsetY = 0;
+    if (object.style.scrollsX || object.style.scrollsY) {
+        childClip = intersection(clip, rect);
+        Scroll& s = scrolls_[&object];
+        float extentX = 0, extentY = 0;
+        for (const auto& child : object.children()) {
+            extentX = std::max(extentX, child->layout.x + child->layout.w);
+            extentY = std::max(extentY, child->layout.y + child->layout.h);
+        }
+        constexpr float kEndPadding = 60;
+        s.maxX = object.style.scrollsX ? std::max(0.0f, extentX + kEndPadding - l.w) : 0;
+        s.maxY = object.style.scrollsY ? std::max(0.0f, extentY + kEndPadding - l.h) : 0;
+        s.x = std::clamp(s.x, 0.0f, s.maxX);
+        s.y = std::clamp(s.y, 0.0f, s.maxY);
+        offsetX = s.x;
+        offsetY = s.y;
+    }
+    for (const auto& child : object.children())
+        walk(*child, abs.x - offsetX, abs.y - offsetY, a2, bx2, by2, childClip, alpha * e.alpha, angle + e.angle, out,
+             fullScreenParent || fullScreen);
+}
+
+bool SceneView::placeOf(const engine::SceneObject& object, Rect& out)
+{
+    for (const Placed& p : layout(lastAnimate_ < 0 ? 0 : lastAnimate_, false))
+        if (p.object == &object) {
+            out = p.rect;
+            return object.shown();
+        }
+    return false;
+}
+
+float SceneView::scrollOffset(const engine::SceneObject& view) const
+{
+    const auto found = scrolls_.find(&view);
+    if (found == scrolls_.end()) return 0;
+    return view.style.scrollsX ? found->second.x : found->second.y;
+}
+
+// --- input --------------------------------------------------------------------------------
+
+engine::SceneObject* SceneView::hit(const std::vector<Placed>& placed, float x, float y, bool allowNearby) const
+{
+    // The smallest target a finger can hit, in design units: 48 device-independent pixels.
+    float dpi = 0;
+    const Viewport v = viewport();
+    float pixelsPerDp = 1;
+    if (window_) {
+        int ww = 0, wh = 0, pw = 0, ph = 0;
+        SDL_GetWindowSize(window_, &ww, &wh);
+        SDL_GetRendererOutputSize(renderer_, &pw, &ph);
+        if (ww > 0) pixelsPerDp = static_cast<float>(pw) / static_cast<float>(ww);
+        if (SDL_GetDisplayDPI(std::max(0, SDL_GetWindowDisplayIndex(window_)), &dpi, nullptr, nullptr) == 0 && dpi > 200)
+            pixelsPerDp = dpi / 160.0f; // phones and tablets report real densities
+    }
+    const float minSide = kTouchTargetDp * pixelsPerDp / v.scale;
+
+    engine::SceneObject* nearby = nullptr;
+    for (auto it = placed.rbegin(); it != placed.rend(); ++it) {
+        const Placed& p = *it;
+        if (!contains(p.clip, x, y)) continue;
+        if (isTappable(*p.object)) {
+            if (contains(p.rect, x, y)) return p.object;
+            if (allowNearby && !nearby && (p.rect.w < minSide || p.rect.h < minSide)) {
+                const float w = std::max(p.rect.w, minSide), h = std::max(p.rect.h, minSide);
+                const Rect grown{p.rect.x + p.rect.w / 2 - w / 2, p.rect.y + p.rect.h / 2 - h / 2, w, h};
+                if (contains(grown, x, y)) nearby = p.object;
+            }
+        } else if (p.object->kind() == ObjectKind::Panel && p.object->style.blocksTaps && contains(p.rect, x, y)) {
+            return nearby;
+        }
+    }
+    return nearby;
+}
+
+engine::SceneObject* SceneView::targetAt(float x, float y) { return hit(layout(lastAnimate_ < 0 ? 0 : lastAnimate_, false), x, y, true); }
+
+void SceneView::pointerDown(float x, float y, double now)
+{
+    down_ = true;
+    startX_ = lastX_ = x;
+    startY_ = lastY_ = y;
+    samples_.assign(1, {now, x, y});
+    dragging_ = nullptr;
+    scrollCandidates_.clear();
+    if (adverts_ && adverts_->overlay()) {
+        pressed_ = nullptr;
+        return;
+    }
+    const std::vector<Placed> placed = layout(now, false);
+    pressed_ = hit(placed, x, y, true);
+    pressInside_ = pressed_ != nullptr;
+    for (auto it = placed.rbegin(); it != placed.rend(); ++it) {
+        const Placed& p = *it;
+        if ((p.object->style.scrollsX || p.object->style.scrollsY) && contains(p.clip, x, y) && contains(p.rect, x, y)) {
+            scrollCandidates_.push_back(p.object);
+            Scroll& s = scrolls_[p.object];
+            s.vx = s.vy = 0; // a touch catches a flick
+        }
+    }
+}
+
+void SceneView::pointerMove(float x, float y, double now)
+{
+    if (!down_) return;
+    const float dx = x - lastX_, dy = y - lastY_;
+    lastX_ = x;
+    lastY_ = y;
+    samples_.push_back({now, x, y});
+    if (samples_.size() > 16) samples_.erase(samples_.begin());
+    const Viewport v = viewport();
+    const float slop = kDragSlopDp / v.scale;
+    if (!dragging_ && std::hypot(x - startX_, y - startY_) > slop) {
+        const bool horizontal = std::fabs(x - startX_) >= std::fabs(y - startY_);
+        for (engine::SceneObject* candidate : scrollCandidates_) {
+            const Scroll& s = scrolls_[candidate];
+            if ((horizontal && candidate->style.scrollsX && s.maxX > 0) || (!horizontal && candidate->style.scrollsY && s.maxY > 0) ||
+                (candidate->style.scrollsX && s.maxX > 0 && !candidate->style.scrollsY) ||
+                (candidate->style.scrollsY && s.maxY > 0 && !candidate->style.scrollsX)) {
+                dragging_ = candidate;
+                pressed_ = nullptr; // a drag that scrolls is not a tap
+                break;
+            }
+        }
+    }
+    if (dragging_) {
+        Scroll& s = scrolls_[dragging_];
+        if (dragging_->style.scrollsX) s.x = std::clamp(s.x - dx, 0.0f, s.maxX);
+        if (dragging_->style.scrollsY) s.y = std::clamp(s.y - dy, 0.0f, s.maxY);
+    } else if (pressed_) {
+        pressInside_ = hit(layout(now, false), x, y, true) == pressed_;
+    }
+}
+
+void SceneView::pointerUp(float x, float y, double now)
+{
+    if (!down_) return;
+    pointerMove(x, y, now);
+    down_ = false;
+    if (adverts_ && adverts_->overlay()) {
+        // The advert's close button sits at the top right.
+        if (x >= 880 && y <= 220) adverts_->close();
+        return;
+    }
+    if (dragging_) {
+        // The flick keeps the speed of the last tenth of a second.
+        const Sample* first = &samples_.back();
+        for (const Sample& s : samples_)
+            if (now - s.t <= 0.1) {
+                first = &s;
+                break;
+            }
+        const double dt = now - first->t;
+        Scroll& s = scrolls_[dragging_];
+        if (dt > 0.005) {
+            s.vx = dragging_->style.scrollsX ? -static_cast<float>((x - first->x) / dt) : 0;
+            s.vy = dragging_->style.scrollsY ? -static_cast<float>((y - first->y) / dt) : 0;
+            flicking_ = std::hypot(s.vx, s.vy) > 60;
+            lastAnimate_ = now;
+        }
+        dragging_ = nullptr;
+        return;
+    }
+    engine::SceneObject* target = pressed_;
+    pressed_ = nullptr;
+    if (target && hit(layout(now, false), x, y, true) == target) {
+        activate(*target);
+    } else if (!target && focused_) {
+        focus(nullptr);
+    }
+}
+
+void SceneView::activate(engine::SceneObject& target)
+{
+    if (target.kind() == ObjectKind::InputField) {
+        focus(static_cast<engine::InputField*>(&target));
+        return;
+    }
+    if (focused_) focus(nullptr);
+    scene_.tap(target);
+}
+
+void SceneView::focus(engine::InputField* field)
+{
+    if (field == focused_) return;
+    focused_ = field;
+    focusedAt_ = lastAnimate_ < 0 ? 0 : lastAnimate_;
+    if (!field) {
+        SDL_StopTextInput();
+        return;
+    }
+    Rect where;
+    if (placeOf(*field, where)) {
+        SDL_Rect r = pixelRect(where);
+        SDL_SetTextInputRect(&r);
+    }
+    SDL_StartTextInput();
+}
+
+void SceneView::typeText(const std::string& text)
+{
+    if (!focused_ || !focused_->shown()) return;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const std::size_t len = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 1;
+        const std::string point = text.substr(i, len);
+        i += len;
+        if (lead < 0x20 || lead == 0x7F) continue;
+        if (focused_->maxBytes && focused_->text.size() + point.size() > focused_->maxBytes) break;
+        focused_->text += point;
+    }
+}
+
+void SceneView::backspace()
+{
+    if (!focused_) return;
+    std::string& t = focused_->text;
+    while (!t.empty()) {
+        const auto last = static_cast<unsigned char>(t.back());
+        t.pop_back();
+        if ((last & 0xC0) != 0x80) break;
+    }
+}
+
+bool SceneView::back()
+{
+    if (adverts_ && adverts_->overlay()) {
+        adverts_->close();
+        return true;
+    }
+    if (focused_) {
+        focus(nullptr);
+        return true;
+    }
+    const std::vector<Placed> placed = layout(lastAnimate_ < 0 ? 0 : lastAnimate_, false);
+    for (auto it = placed.rbegin(); it != placed.rend(); ++it) {
+        auto* button = it->object->kind() == ObjectKind::Button ? static_cast<engine::Button*>(it->object) : nullptr;
+        if (button && hasRole(button->style, "close") && button->interactable && button->shown()) {
+            scene_.tap(*button);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool SceneView::handle(const SDL_Event& event, double now)
+{
+    lastAnimate_ = std::max(lastAnimate_, now);
+    float x = 0, y = 0;
+    switch (event.type) {
+    case SDL_MOUSEBUTTONDOWN:
+        if (event.button.button != SDL_BUTTON_LEFT) return false;
+        windowToDesign(static_cast<float>(event.button.x), static_cast<float>(event.button.y), x, y);
+        pointerDown(x, y, now);
+        return true;
+    case SDL_MOUSEMOTION:
+        if (!down_) return false;
+        windowToDesign(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y), x, y);
+        pointerMove(x, y, now);
+        return true;
+    case SDL_MOUSEBUTTONUP:
+        if (event.button.button != SDL_BUTTON_LEFT) return false;
+        windowToDesign(static_cast<float>(event.button.x), static_cast<float>(event.button.y), x, y);
+        pointerUp(x, y, now);
+        return true;
+    case SDL_MOUSEWHEEL: {
+        int mx = 0, my = 0;
+        SDL_GetMouseState(&mx, &my);
+        windowToDesign(static_cast<float>(mx), static_cast<float>(my), x, y);
+        const std::vector<Placed> placed = layout(now, false);
+        for (auto it = placed.rbegin(); it != placed.rend(); ++it) {
+            engine::SceneObject* view = it->object;
+            if (!(view->style.scrollsX || view->style.scrollsY) || !contains(it->clip, x, y) || !contains(it->rect, x, y)) continue;
+            Scroll& s = scrolls_[view];
+            constexpr float kStep = 160;
+            const float wy = event.wheel.preciseY * kStep, wx = event.wheel.preciseX * kStep;
+            if (view->style.scrollsY) s.y = std::clamp(s.y - wy, 0.0f, s.maxY);
+            if (view->style.scrollsX) s.x = std::clamp(s.x + wx - (view->style.scrollsY ? 0 : wy), 0.0f, s.maxX);
+            s.vx = s.vy = 0;
+            return true;
+        }
+        return false;
+    }
+    case SDL_KEYDOWN:
+        switch (event.key.keysym.sym) {
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK: return back();
+        case SDLK_BACKSPACE: backspace(); return focused_ != nullptr;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            if (!focused_) return false;
+            focus(nullptr);
+            return true;
+        case SDLK_v:
+            if ((event.key.keysym.mod & KMOD_CTRL) && focused_ && SDL_HasClipboardText()) {
+                char* pasted = SDL_GetClipboardText();
+                typeText(pasted ? pasted : "");
+                SDL_free(pasted);
+                return true;
+            }
+            return false;
+        default: return false;
+        }
+    case SDL_TEXTINPUT:
+        typeText(event.text.text);
+        return focused_ != nullptr;
+    case SDL_WINDOWEVENT: return true;
+    default: return false;
+    }
+}
+
+bool SceneView::animate(double now)
+{
+    const double dt = lastAnimate_ < 0 ? 0 : std::clamp(now - lastAnimate_, 0.0, 0.1);
+    lastAnimate_ = std::max(lastAnimate_, now);
+    if (flicking_ && !down_) {
+        bool still = false;
+        const float decay = static_cast<float>(std::exp(-3.2 * dt));
+        for (auto& [view, s] : scrolls_) {
+            if (s.vx == 0 && s.vy == 0) continue;
+            s.x += s.vx * static_cast<float>(dt);
+            s.y += s.vy * static_cast<float>(dt);
+            if (s.x < 0 || s.x > s.maxX) s.vx = 0;
+            if (s.y < 0 || s.y > s.maxY) s.vy = 0;
+            s.x = std::clamp(s.x, 0.0f, s.maxX);
+            s.y = std::clamp(s.y, 0.0f, s.maxY);
+            s.vx *= decay;
+            s.vy *= decay;
+            if (std::hypot(s.vx, s.vy) < 25) s.vx = s.vy = 0;
+            else still = true;
+        }
+        flicking_ = still;
+    }
+    return moving();
+}
+
+bool SceneView::moving() const { return motion_.active() || flicking_; }
+
+double SceneView::nextBlink(double now) const
+{
+    if (!focused_ || !focused_->shown()) return -1;
+    const double phase = std::fmod(now - focusedAt_, kBlinkSeconds);
+    return now + (kBlinkSeconds - phase);
+}
+
+std::uint64_t SceneView::fingerprint() const
+{
+    Digest d;
+    digestObject(scene_.root(), d);
+    for (const auto& [view, s] : scrolls_) {
+        d.value(s.x);
+        d.value(s.y);
+    }
+    d.value(pressed_);
+    d.value(pressInside_);
+    d.value(focused_);
+    if (adverts_)
+        if (auto o = adverts_->overlay()) d.value(o->secondsLeft + 1);
+    return d.h;
+}
+
+// --- drawing ------------------------------------------------------------------------------
+
+SDL_Texture* SceneView::artTexture(const std::string& key, int w, int h, const std::function<Canvas(int, int)>& paint)
+{
+    w = std::clamp(w, 1, 4096);
+    h = std::clamp(h, 1, 4096);
+    auto found = textures_.find(key);
+    if (found == textures_.end()) {
+        const Canvas canvas = paint(w, h);
+        const std::vector<std::uint8_t> pixels = canvas.rgba();
+        SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, canvas.width(), canvas.height());
+        if (!t) return nullptr;
+        SDL_UpdateTexture(t, nullptr, pixels.data(), canvas.width() * 4);
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+        found = textures_.emplace(key, Texture{t, canvas.width(), canvas.height(), 0}).first;
+    }
+    found->second.lastUsed = drawCount_;
+    return found->second.texture;
+}
+
+SDL_Texture* SceneView::textTexture(Face face, int px, const std::string& text, int& w, int& h)
+{
+    const std::string key = "@text/" + std::to_string(static_cast<int>(face)) + "/" + std::to_string(px) + "/" + text;
+    auto found = textures_.find(key);
+    if (found == textures_.end()) {
+        SDL_Surface* s = fonts_.render(face, px, text);
+        if (!s) return nullptr;
+        SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);
+        const int sw = s->w, sh = s->h;
+        SDL_FreeSurface(s);
+        if (!t) return nullptr;
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+        found = textures_.emplace(key, Texture{t, sw, sh, 0}).first;
+    }
+    found->second.lastUsed = drawCount_;
+    w = found->second.w;
+    h = found->second.h;
+    return found->second.texture;
+}
+
+const TextLayout& SceneView::fitText(const std::string& text, Face face, int px, int w, int h)
+{
+    if (layouts_.size() > 4000) layouts_.clear();
+    const std::string key = std::to_string(static_cast<int>(face)) + "/" + std::to_string(px) + "/" + std::to_string(w) + "x" + std::to_string(h) + "/" + text;
+    auto found = layouts_.find(key);
+    if (found == layouts_.end()) found = layouts_.emplace(key, fonts_.fit(text, face, px, w, h)).first;
+    return found->second;
+}
+
+void SceneView::evict()
+{
+    std::size_t bytes = 0;
+    for (const auto& [key, t] : textures_) bytes += static_cast<std::size_t>(t.w) * static_cast<std::size_t>(t.h) * 4;
+    if (bytes <= kTextureBudgetBytes) return;
+    std::vector<std::pair<std::uint64_t, std::string>> byAge;
+    for (const auto& [key, t] : textures_)
+        if (t.lastUsed < drawCount_) byAge.emplace_back(t.lastUsed, key);
+    std::sort(byAge.begin(), byAge.end());
+    for (const auto& [used, key] : byAge) {
+        if (bytes <= kTextureBudgetBytes / 2) break;
+        const Texture& t = textures_[key];
+        bytes -= static_cast<std::size_t>(t.w) * static_cast<std::size_t>(t.h) * 4;
+        SDL_DestroyTexture(t.texture);
+        textures_.erase(key);
+    }
+}
+
+void SceneView::setClip(const Rect& clip)
+{
+    if (clip.w >= 100000) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    const SDL_Rect r = pixelRect(clip);
+    SDL_RenderSetClipRect(renderer_, &r);
+}
+
+void SceneView::draw(double now)
+{
+    ++drawCount_;
+    lastAnimate_ = std::max(lastAnimate_, now);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0x0e, 0x08, 0x26, 0xff);
+    SDL_RenderClear(renderer_);
+    const SDL_Rect stage = pixelRect({0, 0, kDesignWidth, kDesignHeight});
+    SDL_SetRenderDrawColor(renderer_, 0x1d, 0x14, 0x4e, 0xff);
+    SDL_RenderFillRect(renderer_, &stage);
+
+    lastPlaced_ = layout(now, true);
+    for (const Placed& p : lastPlaced_) drawPlaced(p, now);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    drawAdvertOverlay();
+    evict();
+}
+
+void SceneView::drawBackground(const Placed& p, const SDL_Rect& dst, const engine::Style& style)
+{
+    if (style.fill.a <= 0 || dst.w <= 0 || dst.h <= 0) return;
+    const Viewport v = viewport();
+    const bool screen = hasRole(style, "screen");
+    // Screens are big and smooth: half the pixels look the same once stretched.
+    const int w = screen ? std::max(1, dst.w / 2) : static_cast<int>(std::lround(p.base.w * v.scale));
+    const int h = screen ? std::max(1, dst.h / 2) : static_cast<int>(std::lround(p.base.h * v.scale));
+    const float pxPerDesign = screen ? v.scale / 2 : v.scale;
+    const std::string key = "@panel/" + style.role + "/" + colourKey(style.fill) + "/" + colourKey(style.outline) + "/" +
+                            std::to_string(style.corner) + "/" + std::to_string(w) + "x" + std::to_string(h);
+    SDL_Texture* t = artTexture(key, w, h, [&](int tw, int th) { return paintPanel(tw, th, style, pxPerDesign); });
+    if (!t) return;
+    if (hasRole(style, "card")) {
+        // A soft drop shadow under cards.
+        SDL_FRect shadow{static_cast<float>(dst.x), static_cast<float>(dst.y) + 10 * v.scale, static_cast<float>(dst.w), static_cast<float>(dst.h)};
+        SDL_SetTextureColorMod(t, 0, 0, 0);
+        SDL_SetTextureAlphaMod(t, byteOf(0.35f * p.alpha));
+        SDL_RenderCopyF(renderer_, t, nullptr, &shadow);
+    }
+    SDL_SetTextureColorMod(t, 255, 255, 255);
+    SDL_SetTextureAlphaMod(t, byteOf(p.alpha));
+    SDL_RenderCopy(renderer_, t, nullptr, &dst);
+}
+
+void SceneView::drawPicture(const std::string& sprite, const SDL_Rect& dst, const Rect& base, float fill, engine::Color tint, float alpha,
+                            float angle)
+{
+    if (sprite.empty() || dst.w <= 0 || dst.h <= 0 || fill <= 0) return;
+    const Viewport v = viewport();
+    int w = static_cast<int>(std::lround(base.w * v.scale));
+    int h = static_cast<int>(std::lround(base.h * v.scale));
+    SDL_FRect to{static_cast<float>(dst.x), static_cast<float>(dst.y), static_cast<float>(dst.w), static_cast<float>(dst.h)};
+    SDL_Rect from{0, 0, 0, 0};
+    const bool bar = Art::isBar(sprite);
+    if (Art::isBackdrop(sprite)) {
+        w = std::max(1, w / 2);
+        h = std::max(1, h / 2);
+    }
+    if (bar && fill < 1) {
+        // A bar is painted at its filled width, so that its rounded end follows the fill.
+        w = std::max(h, static_cast<int>(std::lround(static_cast<float>(w) * fill)));
+        to.w = std::max(to.h, to.w * fill);
+    }
+    const std::string key = sprite + "@" + std::to_string(w) + "x" + std::to_string(h);
+    SDL_Texture* t = artTexture(key, w, h, [&](int tw, int th) { return art_.paint(sprite, tw, th); });
+    if (!t) return;
+    from = {0, 0, w, h};
+    if (!bar && fill < 1) {
+        from.w = std::max(1, static_cast<int>(std::lround(static_cast<float>(w) * fill)));
+        to.w *= fill;
+    }
+    SDL_SetTextureColorMod(t, byteOf(tint.r), byteOf(tint.g), byteOf(tint.b));
+    SDL_SetTextureAlphaMod(t, byteOf(tint.a * alpha));
+    if (angle != 0) SDL_RenderCopyExF(renderer_, t, &from, &to, angle, nullptr, SDL_FLIP_NONE);
+    else SDL_RenderCopyF(renderer_, t, &from, &to);
+}
+
+void SceneView::drawText(const std::string& text, const engine::Style& style, const SDL_Rect& box, engine::Color colour, float alpha, bool shadow,
+                         int insetLeft)
+{
+    if (text.empty() || box.w <= 0 || box.h <= 0) return;
+    const Viewport v = viewport();
+    const Face face = faceFor(style, text);
+    const int px = std::max(6, static_cast<int>(std::lround(style.fontSize * v.scale)));
+    const float padDesign = hasRole(style, "card") ? 56.0f : std::min(style.corner, 24.0f);
+    const int pad = style.fill.a > 0 ? static_cast<int>(std::lround(padDesign * v.scale)) : 0;
+    const SDL_Rect area{box.x + insetLeft + pad, box.y, box.w - insetLeft - pad * 2, box.h};
+    if (area.w <= 0) return;
+    const TextLayout& layout = fitText(text, face, px, area.w, area.h);
+    const int total = layout.lineHeight * static_cast<int>(layout.lines.size());
+    int y = area.y + (area.h - total) / 2;
+    const float shadowOffset = std::max(1.0f, static_cast<float>(layout.px) * 0.07f);
+    for (const TextLine& line : layout.lines) {
+        int tw = 0, th = 0;
+        SDL_Texture* t = textTexture(layout.face, layout.px, line.text, tw, th);
+        if (t) {
+            int x = area.x + (area.w - tw) / 2;
+            if (style.align == engine::TextAlign::Left) x = area.x;
+            if (style.align == engine::TextAlign::Right) x = area.x + area.w - tw;
+            if (shadow) {
+                SDL_FRect s{static_cast<float>(x), static_cast<float>(y) + shadowOffset, static_cast<float>(tw), static_cast<float>(th)};
+                SDL_SetTextureColorMod(t, 0x10, 0x08, 0x28);
+                SDL_SetTextureAlphaMod(t, byteOf(0.55f * alpha * colour.a));
+                SDL_RenderCopyF(renderer_, t, nullptr, &s);
+            }
+            SDL_Rect d{x, y, tw, th};
+            SDL_SetTextureColorMod(t, byteOf(colour.r), byteOf(colour.g), byteOf(colour.b));
+            SDL_SetTextureAlphaMod(t, byteOf(alpha * colour.a));
+            SDL_RenderCopy(renderer_, t, nullptr, &d);
+        }
+        y += layout.lineHeight;
+    }
+}
+
+void SceneView::drawSlider(const Placed& p, const SDL_Rect& dst)
+{
+    const auto& s = static_cast<const engine::Slider&>(*p.object);
+    const float range = s.max() - s.min();
+    const float t = range > 0 ? std::clamp((s.value() - s.min()) / range, 0.0f, 1.0f) : (s.value() >= s.max() ? 1.0f : 0.0f);
+    engine::Style track = p.object->style;
+    if (track.fill.a <= 0) track.fill = withAlpha(rgb(0x120a33), 0.9f);
+    if (track.outline.a <= 0) track.outline = kInk;
+    if (hasRole(track, "segment")) {
+        // Road segments join end to end into one line: square ends, flat colours.
+        SDL_SetRenderDrawColor(renderer_, byteOf(track.fill.r), byteOf(track.fill.g), byteOf(track.fill.b), byteOf(track.fill.a * p.alpha));
+        SDL_RenderFillRect(renderer_, &dst);
+        SDL_Rect done{dst.x, dst.y, static_cast<int>(std::lround(static_cast<float>(dst.w) * t)), dst.h};
+        SDL_SetRenderDrawColor(renderer_, 0xff, 0xc9, 0x33, byteOf(p.alpha));
+        SDL_RenderFillRect(renderer_, &done);
+        SDL_Rect shine{done.x, done.y + dst.h / 6, done.w, std::max(1, dst.h / 5)};
+        SDL_SetRenderDrawColor(renderer_, 0xff, 0xf0, 0xa8, byteOf(p.alpha));
+        SDL_RenderFillRect(renderer_, &shine);
+        return;
+    }
+    track.corner = p.base.h / 2;
+    drawBackground(p, dst, track);
+    const Viewport v = viewport();
+    const int inset = std::max(2, static_cast<int>(std::lround(5 * v.scale)));
+    const SDL_Rect inner{dst.x + inset, dst.y + inset, dst.w - inset * 2, dst.h - inset * 2};
+    const Rect innerBase{0, 0, p.base.w - 10, p.base.h - 10};
+    if (t > 0) drawPicture("bar/slider", inner, innerBase, t, engine::Color::white(), p.alpha, 0);
+}
+
+void SceneView::drawInputField(const Placed& p, const SDL_Rect& dst, double now)
+{
+    const auto& field = static_cast<const engine::InputField&>(*p.object);
+    engine::Style style = field.style;
+    if (style.fill.a <= 0) style.fill = rgb(0xf6f3ff);
+    if (style.outline.a <= 0) style.outline = kInk;
+    if (style.corner <= 0) style.corner = 32;
+    const bool focused = focused_ == &field;
+    if (focused) style.outline = rgb(0x7c5cff);
+    drawBackground(p, dst, style);
+    const Viewport v = viewport();
+    const int inset = static_cast<int>(std::lround(36 * v.scale));
+    const SDL_Rect box{dst.x + inset, dst.y, dst.w - inset * 2, dst.h};
+    engine::Style textStyle = style;
+    textStyle.fill = {0, 0, 0, 0};
+    const bool empty = field.text.empty();
+    const std::string& shown = empty ? field.placeholder : field.text;
+    drawText(shown, textStyle, box, empty ? rgb(0x8c86ad) : rgb(0x241a4a), p.alpha, false);
+    if (focused && std::fmod(now - focusedAt_, kBlinkSeconds * 2) < kBlinkSeconds) {
+        const int px = std::max(6, static_cast<int>(std::lround(style.fontSize * v.scale)));
+        const Face face = faceFor(textStyle, field.text);
+        const TextLayout& layout = fitText(field.text.empty() ? " " : field.text, face, px, box.w, box.h);
+        const int textWidth = empty ? 0 : (layout.lines.empty() ? 0 : layout.lines.back().width);
+        int x = box.x + (box.w + textWidth) / 2;
+        if (style.align == engine::TextAlign::Left) x = box.x + textWidth;
+        if (style.align == engine::TextAlign::Right) x = box.x + box.w;
+        const int caretH = static_cast<int>(static_cast<float>(layout.px) * 1.1f);
+        const SDL_Rect caret{x + 2, dst.y + (dst.h - caretH) / 2, std::max(2, static_cast<int>(std::lround(5 * v.scale))), caretH};
+        SDL_SetRenderDrawColor(renderer_, 0x7c, 0x5c, 0xff, 0xff);
+        SDL_RenderFillRect(renderer_, &caret);
+    }
+}
+
+void SceneView::drawOpening(const Placed& p, const SDL_Rect& dst)
+{
+    // The closed box the player tapped is hidden at once; the animator shows it shaking and
+    // swelling in a burst of light for the second before it opens, then bursting in a flash.
+    std::string sprite = "reward/box";
+    if (const engine::SceneObject* parent = p.object->parent())
+        for (const auto& sibling : parent->children()) {
+            const std::string* name = nullptr;
+            if (sibling->kind() == ObjectKind::Button) name = &static_cast<const engine::Button&>(*sibling).sprite.name;
+            if (sibling->kind() == ObjectKind::Image) name = &static_cast<const engine::Image&>(*sibling).sprite.name;
+            if (name && name->rfind("box/", 0) == 0) {
+                sprite = *name;
+                break;
+            }
+        }
+    const Viewport v = viewport();
+    const float burst = std::clamp((p.openAge - static_cast<float>(Motion::kOpenSeconds)) / static_cast<float>(Motion::kBurstSeconds), 0.0f, 1.0f);
+    if (burst >= 1) return;
+    const int side = static_cast<int>(std::lround(std::max(p.base.w, p.base.h) * 1.8f * v.scale / 2));
+    if (SDL_Texture* t = artTexture("@burst@" + std::to_string(side), side, side, paintBurst)) {
+        const float size = static_cast<float>(std::max(dst.w, dst.h)) * 1.8f * (0.7f + 0.6f * p.glow + burst);
+        const SDL_FRect to{static_cast<float>(dst.x) + static_cast<float>(dst.w) / 2 - size / 2,
+                           static_cast<float>(dst.y) + static_cast<float>(dst.h) / 2 - size / 2, size, size};
+        SDL_SetTextureColorMod(t, 255, 255, 255);
+        SDL_SetTextureAlphaMod(t, byteOf(p.glow * p.alpha * (1 - burst)));
+        SDL_RenderCopyExF(renderer_, t, nullptr, &to, static_cast<double>(p.openAge) * 25.0, nullptr, SDL_FLIP_NONE);
+    }
+    const float grow = 1 + 0.5f * burst;
+    const Rect base = p.base;
+    const SDL_Rect box{dst.x + static_cast<int>(static_cast<float>(dst.w) * (1 - grow) / 2), dst.y + static_cast<int>(static_cast<float>(dst.h) * (1 - grow) / 2),
+                       static_cast<int>(static_cast<float>(dst.w) * grow), static_cast<int>(static_cast<float>(dst.h) * grow)};
+    drawPicture(sprite, box, base, 1, engine::Color::white(), p.alpha * (1 - burst), p.angle);
+    // The flash, brightest the moment the box opens.
+    const float flash = p.openAge < Motion::kOpenSeconds ? std::clamp((p.glow - 0.8f) / 0.2f, 0.0f, 1.0f) : 1 - burst;
+    if (flash > 0) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        const SDL_Rect stage = pixelRect({0, 0, kDesignWidth, kDesignHeight});
+        SDL_SetRenderDrawColor(renderer_, 255, 250, 230, byteOf(0.85f * flash * p.alpha));
+        SDL_RenderFillRect(renderer_, &stage);
+    }
+}
+
+void SceneView::drawPlaced(const Placed& p, double now)
+{
+    engine::SceneObject& o = *p.object;
+    if (o.kind() == ObjectKind::AudioSource || o.kind() == ObjectKind::AudioListener || p.alpha <= 0.003f) return;
+    const Rect visible = intersection(p.rect, p.clip);
+    const bool isAnimator = o.kind() == ObjectKind::Animator;
+    if ((visible.w <= 0 || visible.h <= 0) && !isAnimator) return;
+    setClip(p.clip);
+    SDL_Rect dst = pixelRect(p.rect);
+    const engine::Style& style = o.style;
+    switch (o.kind()) {
+    case ObjectKind::Panel: drawBackground(p, dst, style); break;
+    case ObjectKind::Text: {
+        const auto& label = static_cast<const engine::TextLabel&>(o);
+        drawBackground(p, dst, style);
+        const int inset = hasRole(style, "counter") ? dst.h : 0;
+        engine::Color colour = label.color;
+        // Renderer hints for labels left white: "ink" for text on light pills, "headline"
+        // for screen titles.
+        if (colour == engine::Color::white() && hasRole(style, "ink")) colour = rgb(0x241a4a);
+        if (colour == engine::Color::white() && hasRole(style, "headline")) colour = rgb(0xffe14d);
+        drawText(label.text, style, dst, colour, p.alpha, !hasRole(style, "ink"), inset);
+        break;
+    }
+    case ObjectKind::Image: {
+        const auto& image = static_cast<const engine::Image&>(o);
+        drawBackground(p, dst, style);
+        if (image.sprite.empty() && p.base.w >= kDesignWidth && p.base.h >= kDesignHeight) {
+            // A whole-screen colour (the reveal's backgrounds): light rays in that colour.
+            drawPicture("bg/plain", dst, p.base, image.fill(), image.color, p.alpha, 0);
+        } else if (image.sprite.empty()) {
+            SDL_Rect block = dst;
+            block.w = static_cast<int>(std::lround(static_cast<float>(block.w) * image.fill()));
+            SDL_SetRenderDrawColor(renderer_, byteOf(image.color.r), byteOf(image.color.g), byteOf(image.color.b), byteOf(image.color.a * p.alpha));
+            SDL_RenderFillRect(renderer_, &block);
+        } else {
+            drawPicture(image.sprite.name, dst, p.base, image.fill(), image.color, p.alpha, p.angle);
+        }
+        break;
+    }
+    case ObjectKind::Slider: drawSlider(p, dst); break;
+    case ObjectKind::Button: {
+        const auto& button = static_cast<const engine::Button&>(o);
+        engine::Color tint = button.color;
+        float alpha = p.alpha;
+        if (pressed_ == &o && pressInside_) {
+            // Pressed: a little smaller and darker, like a key pushed in.
+            const int dw = dst.w / 20, dh = dst.h / 20;
+            dst = {dst.x + dw, dst.y + dh, dst.w - dw * 2, dst.h - dh * 2};
+            tint = {tint.r * 0.82f, tint.g * 0.82f, tint.b * 0.86f, tint.a};
+        }
+        if (!button.interactable) {
+            tint = {tint.r * 0.5f, tint.g * 0.5f, tint.b * 0.62f, tint.a};
+            alpha *= 0.9f;
+        }
+        Placed shownAs = p;
+        shownAs.alpha = alpha;
+        if (style.fill.a > 0) {
+            engine::Style look = style;
+            look.fill = {style.fill.r * tint.r, style.fill.g * tint.g, style.fill.b * tint.b, style.fill.a};
+            drawBackground(shownAs, dst, look);
+        }
+        drawPicture(button.sprite.name, dst, p.base, 1, tint, alpha, p.angle);
+        break;
+    }
+    case ObjectKind::InputField: drawInputField(p, dst, now); break;
+    case ObjectKind::Animator:
+        if (p.openAge >= 0) drawOpening(p, dst);
+        break;
+    default: break;
+    }
+}
+
+void SceneView::drawAdvertOverlay()
+{
+    if (!adverts_) return;
+    const auto overlay = adverts_->overlay();
+    if (!overlay) return;
+    // Our own house adverts: the game showing off its own boxes, road and league.
+    static const char* const kTitles[] = {"Open a MEGA BOX!", "Climb the Trophy Road", "Meet the whole League"};
+    static const char* const kLines[] = {"The rarest toys of the League hide inside.", "Every step pays: coins, boxes and new friends.",
+                                         "54 toys to collect. Who will you find next?"};
+    static const char* const kArt[] = {"reward/megabox", "icon/trophy-road", "reward/bigbox"};
+    const int which = std::clamp(overlay->advert, 0, 2);
+    const auto place = [&](Rect r) { return Placed{nullptr, r, r, {-100000, -100000, 200000, 200000}, 1, 0, 0, -1}; };
+
+    drawPicture("bg/chromatic", pixelRect({0, 0, kDesignWidth, kDesignHeight}), {0, 0, kDesignWidth, kDesignHeight}, 1, engine::Color::white(), 1, 0);
+    engine::Style card;
+    card.fill = withAlpha(rgb(0x1d124a), 0.92f);
+    card.outline = kInk;
+    card.corner = 48;
+    card.role = "card";
+    const Rect cardRect{90, 380, 900, 1160};
+    drawBackground(place(cardRect), pixelRect(cardRect), card);
+    engine::Style tag;
+    tag.fontSize = 34;
+    tag.bold = true;
+    tag.fill = rgb(0xffc42e);
+    tag.corner = 30;
+    const Rect tagRect{390, 410, 300, 64};
+    drawBackground(place(tagRect), pixelRect(tagRect), tag);
+    drawText("HOUSE AD", tag, pixelRect(tagRect), rgb(0x241a4a), 1, false);
+    if (which == 2) {
+        // Three faces of the League, from the content.
+        const char* const faces[] = {"portrait/Fizzle", "portrait/Orra", "portrait/Hue"};
+        const Rect spots[] = {{130, 560, 300, 300}, {390, 520, 300, 300}, {650, 560, 300, 300}};
+        for (int i = 0; i < 3; ++i)
+            drawPicture(art_.knows(faces[i]) ? faces[i] : "portrait/none", pixelRect(spots[i]), spots[i], 1, engine::Color::white(), 1, 0);
+    } else {
+        const Rect artRect{290, 520, 500, 500};
+        drawPicture(kArt[which], pixelRect(artRect), artRect, 1, engine::Color::white(), 1, 0);
+    }
+    engine::Style title;
+    title.fontSize = 84;
+    title.role = "title";
+    drawText(kTitles[which], title, pixelRect({130, 1060, 820, 200}), rgb(0xffe14d), 1, true);
+    engine::Style body;
+    body.fontSize = 44;
+    drawText(kLines[which], body, pixelRect({150, 1270, 780, 160}), engine::Color::white(), 1, true);
+
+    // The countdown, and the close button the player may use at any time.
+    const Rect countRect{60, 80, 130, 130};
+    engine::Style count;
+    count.fill = withAlpha(rgb(0x120a33), 0.85f);
+    count.outline = rgb(0xffc42e);
+    count.corner = 65;
+    count.fontSize = 72;
+    drawBackground(place(countRect), pixelRect(countRect), count);
+    drawText(std::to_string(overlay->secondsLeft), count, pixelRect(countRect), rgb(0xffe14d), 1, true);
+    const Rect closeRect{910, 80, 130, 130};
+    drawPicture("icon/close", pixelRect(closeRect), closeRect, 1, engine::Color::white(), 1, 0);
+}
+
+} // namespace skirmbox::sdl

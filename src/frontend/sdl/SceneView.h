@@ -1,0 +1,155 @@
+#pragma once
+// The scene as the player sees and touches it. It lays the tree out from the 1080 x 1920
+// design space onto the renderer's pixels (scaled with the aspect kept and centred), draws
+// every shown object in tree order (later siblings on top) and turns mouse, touch and keys
+// into what the game understands: a tap on the topmost shown button under the pointer,
+// focus and typing for the input field, drags, flicks and the wheel for scroll views, and
+// Escape or the back key as a tap on the topmost close control. Hidden objects and all
+// their children are neither drawn nor touched. The house adverts' overlay, when one
+// shows, lies over everything and takes every touch.
+#include "engine/Rect.h"
+#include "engine/Scene.h"
+#include "frontend/sdl/Art.h"
+#include "frontend/sdl/Fonts.h"
+#include "frontend/sdl/Motion.h"
+#include "frontend/sdl/Sdl.h"
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace skirmbox::sdl {
+
+class HouseAdverts;
+
+class SceneView {
+public:
+    static constexpr float kDesignWidth = 1080;
+    static constexpr float kDesignHeight = 1920;
+
+    SceneView(engine::Scene& scene, SDL_Renderer* renderer, Fonts& fonts, Art& art);
+    ~SceneView();
+    SceneView(const SceneView&) = delete;
+    SceneView& operator=(const SceneView&) = delete;
+
+    // The window whose pointer coordinates the events carry (none for off-screen drawing).
+    void setWindow(SDL_Window* window) { window_ = window; }
+    void setAdverts(HouseAdverts* adverts) { adverts_ = adverts; }
+
+    // Draws the scene at `now` (seconds, for motion and the caret) without presenting.
+    void draw(double now);
+    // Handles one event; returns whether it may have changed what is drawn.
+    bool handle(const SDL_Event& event, double now);
+    // Advances flicks; returns whether anything still moves (a frame is wanted).
+    bool animate(double now);
+    // Whether drawing again soon would show something different without any change of the
+    // scene: a transition, a flick or a blinking caret. When, in seconds, if so.
+    bool moving() const;
+    double nextBlink(double now) const;
+
+    // A cheap digest of what the shown scene looks like, to tell whether a frame changed it.
+    std::uint64_t fingerprint() const;
+
+    // Design space to the renderer's pixels and back.
+    struct Viewport {
+        float scale = 1, x = 0, y = 0;
+    };
+    Viewport viewport() const;
+    engine::Rect toPixels(const engine::Rect& design) const;
+    // A point given in window coordinates (as events carry them) in design space.
+    void windowToDesign(float wx, float wy, float& dx, float& dy) const;
+
+    // For tests and the script-free paths: the design-space rectangle where an object is
+    // drawn now, if it is shown.
+    bool placeOf(const engine::SceneObject& object, engine::Rect& out);
+    // The topmost shown button or input field at a design-space point (nullptr for none).
+    engine::SceneObject* targetAt(float x, float y);
+    // Presses and releases at design-space points, as a pointer would.
+    void pointerDown(float x, float y, double now);
+    void pointerMove(float x, float y, double now);
+    void pointerUp(float x, float y, double now);
+    // Escape or the back key: returns whether something was closed.
+    bool back();
+    float scrollOffset(const engine::SceneObject& view) const;
+
+private:
+    struct Placed {
+        engine::SceneObject* object = nullptr;
+        engine::Rect rect;   // design space, with motion applied
+        engine::Rect base;   // design space, without motion scale (for picture sizes)
+        engine::Rect clip;   // design space
+        float alpha = 1, angle = 0, glow = 0;
+        float openAge = -1;
+    };
+    struct Scroll {
+        float x = 0, y = 0;   // offset of the content
+        float vx = 0, vy = 0; // flick velocity, design px per second
+        float maxX = 0, maxY = 0;
+    };
+    struct Texture {
+        SDL_Texture* texture = nullptr;
+        int w = 0, h = 0;
+        std::uint64_t lastUsed = 0;
+    };
+
+    std::vector<Placed> layout(double now, bool tracking);
+    void walk(engine::SceneObject& object, float originX, float originY, float a, float bx, float by, const engine::Rect& clip,
+              float alpha, float angle, std::vector<Placed>& out, bool fullScreenParent);
+    engine::SceneObject* hit(const std::vector<Placed>& placed, float x, float y, bool allowNearby) const;
+    void activate(engine::SceneObject& target);
+    void focus(engine::InputField* field);
+    void typeText(const std::string& text);
+    void backspace();
+
+    // Drawing.
+    void drawPlaced(const Placed& p, double now);
+    void drawBackground(const Placed& p, const SDL_Rect& dst, const engine::Style& style);
+    void drawPicture(const std::string& sprite, const SDL_Rect& dst, const engine::Rect& base, float fill, engine::Color tint, float alpha,
+                     float angle);
+    void drawText(const std::string& text, const engine::Style& style, const SDL_Rect& box, engine::Color colour, float alpha, bool shadow,
+                  int insetLeft = 0);
+    void drawSlider(const Placed& p, const SDL_Rect& dst);
+    void drawInputField(const Placed& p, const SDL_Rect& dst, double now);
+    void drawOpening(const Placed& p, const SDL_Rect& dst);
+    void drawAdvertOverlay();
+    SDL_Texture* artTexture(const std::string& key, int w, int h, const std::function<Canvas(int, int)>& paint);
+    SDL_Texture* textTexture(Face face, int px, const std::string& text, int& w, int& h);
+    const TextLayout& fitText(const std::string& text, Face face, int px, int w, int h);
+    void evict();
+    SDL_Rect pixelRect(const engine::Rect& design) const;
+    void setClip(const engine::Rect& clip);
+
+    engine::Scene& scene_;
+    SDL_Renderer* renderer_;
+    Fonts& fonts_;
+    Art& art_;
+    SDL_Window* window_ = nullptr;
+    HouseAdverts* adverts_ = nullptr;
+    Motion motion_;
+    std::unordered_map<const engine::SceneObject*, Scroll> scrolls_;
+    std::unordered_map<std::string, Texture> textures_;
+    std::unordered_map<std::string, TextLayout> layouts_; // fitting text measures every word: once is enough
+    std::uint64_t drawCount_ = 0;
+    std::vector<Placed> lastPlaced_;
+
+    // The pointer.
+    bool down_ = false;
+    engine::SceneObject* pressed_ = nullptr; // the button or field pressed, while still a tap
+    bool pressInside_ = false;
+    engine::SceneObject* dragging_ = nullptr; // the scroll view a drag moves
+    std::vector<engine::SceneObject*> scrollCandidates_;
+    float startX_ = 0, startY_ = 0, lastX_ = 0, lastY_ = 0;
+    struct Sample {
+        double t;
+        float x, y;
+    };
+    std::vector<Sample> samples_;
+    double lastAnimate_ = -1;
+    bool flicking_ = false;
+
+    engine::InputField* focused_ = nullptr;
+    double focusedAt_ = 0;
+};
+
+} // namespace skirmbox::sdl

@@ -1,0 +1,17 @@
+#pragma once
+// Links open in the system browser through SDL's own call, never through a shell.
+#include "engine/Browser.h"
+#include "engine/Log.h"
+
+namespace skirmbox::sdl {
+
+class SystemBrowser : public engine::Browser {
+public:
+    explicit SystemBrowser(const engine::Log& log) : log_(log) {}
+    void open(const std::string& address) override;
+
+private:
+    const engine::Log& log_;
+};
+
+} // namespace skirmbox::sdl
