@@ -23,5 +23,8 @@ BUILD_PACKAGES="cmake ninja-build g++ pkg-config nlohmann-json3-dev"
 WINDOW_PACKAGES="libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev fonts-league-spartan fonts-lato"
 # The window's tests run in CI too (on SDL's off-screen and dummy drivers).
 TEST_PACKAGES="libgtest-dev $WINDOW_PACKAGES"
+# The fuzz targets: clang with its sanitizer and libFuzzer runtimes; the conformance test's
+# suite comes from the npm registry through the machine's node and npm, when present.
+FUZZ_PACKAGES="clang libclang-rt-dev"
 # What ./tools/play needs to build the release preset and open the window.
 PLAY_PACKAGES="$WINDOW_PACKAGES"
