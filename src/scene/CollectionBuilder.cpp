@@ -82,8 +82,13 @@ void GameScene::buildCollection()
     manager._skirmerStatusText = &label(view, "CharacterRarity", {60, 840, 480, 70}, "", 44);
     manager._skirmerRoleText = &label(view, "CharacterRole", {540, 840, 480, 70}, "", 44);
     manager._skirmerSuperAttack = &label(view, "CharacterSuper", {60, 920, 960, 70}, "", 40);
-    manager._skirmerDescript = &label(view, "CharacterDescription", {60, 1000, 960, 170}, "", 34);
+    manager._skirmerDescript = &label(view, "CharacterDescription", {110, 1000, 860, 160}, "", 34);
+    // These lie on the character's panel, light for some rarities: dark text on a pill.
+    for (engine::TextLabel* onPanel : {&manager._skirmerStatusText.get(), &manager._skirmerRoleText.get(),
+                                       &manager._skirmerSuperAttack.get(), &manager._skirmerDescript.get()})
+        onPanel->style.role = "ink";
     manager._skirmerPowerLvl = &label(view, "CharacterLevel", {60, 200, 140, 140}, "1", 80);
+    manager._skirmerPowerLvl->style.role = "ink";
     const std::pair<const char*, engine::Ref<engine::Image> SkirmersManager::*> stats[] = {
         {"Attack", &SkirmersManager::attackSlider}, {"Health", &SkirmersManager::healthSlider}, {"Practice", &SkirmersManager::practicySlider}};
     for (std::size_t k = 0; k < std::size(stats); ++k) {
