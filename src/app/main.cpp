@@ -4,6 +4,7 @@
 #include "app/ContentSource.h"
 #include "engine/Json.h"
 #include "frontend/headless/ScriptRunner.h"
+#include "frontend/headless/SimulateCommand.h"
 #include "frontend/sdl/GameWindow.h"
 #include "frontend/sdl/Shot.h"
 #include "scene/Content.h"
@@ -32,6 +33,7 @@ const char* const kUsage =
     "  skirmbox shot SCRIPT OUT.png [--size WxH] [--data-dir DIR] [--content FILE]\n"
     "                                                          run a script, then draw the scene into a PNG\n"
     "  skirmbox content [--content FILE]                       print the effective content document\n"
+    "  skirmbox simulate --box KIND --openings N [...]          the balance simulator (see simulate --help)\n"
     "  skirmbox licences                                       print the licences of the built-in fonts\n";
 
 struct Options {
@@ -202,6 +204,8 @@ int main(int argc, char** argv)
         std::cout << kUsage;
         return 0;
     }
+    // The simulator reads its own options.
+    if (command == "simulate") return skirmbox::headless::runSimulate(std::vector<std::string>(argv + 2, argv + argc));
     // Options alone (`skirmbox --data-dir DIR`) open the window too.
     const bool optionsOnly = command.size() > 1 && command[0] == '-';
     if (!parseOptions(argc, argv, optionsOnly || argc < 2 ? 1 : 2, options)) return kUsageError;

@@ -11,8 +11,11 @@
 
 namespace skirmbox {
 
-template <class Save>
-void bookPowerPoints(std::vector<SaveSkirmer>& entries, const PowerPoint& entry, Save save)
+// `entries` is the save record's list of entries, or any range over it that holds every
+// entry of the character: the simulations pass only those, found once, so that an opening
+// does not compare the id of every entry. The booking is the same either way.
+template <class Entries, class Save>
+void bookPowerPoints(Entries&& entries, const PowerPoint& entry, Save save)
 {
     for (SaveSkirmer& saved : entries) {
         if (saved.idSkirmer != entry.skirmer->id) continue;
@@ -21,8 +24,9 @@ void bookPowerPoints(std::vector<SaveSkirmer>& entries, const PowerPoint& entry,
     }
 }
 
-template <class Save>
-void bookNewSkirmer(std::vector<SaveSkirmer>& entries, const Skirmer& character, Save save)
+// `entries` as for bookPowerPoints.
+template <class Entries, class Save>
+void bookNewSkirmer(Entries&& entries, const Skirmer& character, Save save)
 {
     for (SaveSkirmer& saved : entries) {
         if (saved.idSkirmer != character.id) continue;

@@ -7,6 +7,7 @@
 #include "tracks/TrophyManager.h"
 
 #include <algorithm>
+#include <array>
 
 namespace skirmbox {
 
@@ -38,6 +39,22 @@ RollState BoxController::rollState()
 }
 
 namespace {
+
+// One of the characters that pass `test`, drawn uniformly: they are counted, then walked
+// to, rather than gathered into a list, so that a roll allocates nothing. The draw (one
+// integer in [0, count) when any passes, none otherwise) and the pick are a gathered
+// list's. Null when none passes.
+template <class Test>
+Skirmer* pickOne(const std::vector<Skirmer*>& characters, Test test, engine::Random& random)
+{
+    std::int32_t count = 0;
+    for (const Skirmer* c : characters) count += test(c) ? 1 : 0;
+    if (count == 0) return nullptr;
+    std::int32_t k = random.range(0, count);
+    for (Skirmer* c : characters)
+        if (test(c) && k-- == 0) return c;
+    return nullptr;
+}
 
 void rollStarPower(RollState& state);
 void rollGadget(RollState& state);
@@ -77,14 +94,11 @@ void rollIteration(const Box& box, RollState& state)
 
 void rollStarPower(RollState& state)
 {
-    std::vector<Skirmer*> candidates;
-    for (Skirmer* owned : state.owned) {
+    Skirmer* pick = pickOne(state.owned, [](const Skirmer* owned) {
         const auto& powers = owned->Starpowers();
-        if (owned->Level >= 9 && std::any_of(powers.begin(), powers.end(), [](const StarPower& s) { return !s.Have; }))
-            candidates.push_back(owned);
-    }
-    if (candidates.empty()) return;
-    Skirmer* pick = candidates[static_cast<std::size_t>(state.random.range(0, static_cast<std::int32_t>(candidates.size())))];
+        return owned->Level >= 9 && std::any_of(powers.begin(), powers.end(), [](const StarPower& s) { return !s.Have; });
+    }, state.random);
+    if (!pick) return;
     for (StarPower& power : pick->Starpowers()) {
         if (power.Have) continue;
         power.Have = true;
@@ -97,14 +111,11 @@ void rollStarPower(RollState& state)
 
 void rollGadget(RollState& state)
 {
-    std::vector<Skirmer*> candidates;
-    for (Skirmer* owned : state.owned) {
+    Skirmer* pick = pickOne(state.owned, [](const Skirmer* owned) {
         const auto& gadgets = owned->Gadget();
-        if (owned->Level >= 7 && std::any_of(gadgets.begin(), gadgets.end(), [](const Gadget& g) { return !g.Have; }))
-            candidates.push_back(owned);
-    }
-    if (candidates.empty()) return;
-    Skirmer* pick = candidates[static_cast<std::size_t>(state.random.range(0, static_cast<std::int32_t>(candidates.size())))];
+        return owned->Level >= 7 && std::any_of(gadgets.begin(), gadgets.end(), [](const Gadget& g) { return !g.Have; });
+    }, state.random);
+    if (!pick) return;
     for (Gadget& gadget : pick->Gadget()) {
         if (gadget.Have) continue;
         gadget.Have = true;
@@ -156,8 +167,8 @@ void rollCharacter(const Box& box, RollState& state)
 {
     static constexpr Rarity kByIndex[] = {Rarity::Legendary, Rarity::Mythical, Rarity::Epic,
                                           Rarity::Chromatic, Rarity::SuperRare, Rarity::Rare};
-    const std::vector<float> weights = {box.LegendarySkirmerChance, box.MythicalSkirmerChance, box.EpicSkirmerChance,
-                                        box.ChromaticSkirmerChance, box.SuperRareSkirmerChance, box.RareSkirmerChance};
+    const std::array<float, 6> weights = {box.LegendarySkirmerChance, box.MythicalSkirmerChance, box.EpicSkirmerChance,
+                                          box.ChromaticSkirmerChance, box.SuperRareSkirmerChance, box.RareSkirmerChance};
     pickNewSkirmer(kByIndex[randomIndex(weights, state.random)], state);
 }
 
@@ -168,7 +179,7 @@ void rollOpening(const Box& box, RollState& state)
     for (std::int32_t i = 0; i < box.RandomIteration; ++i) rollIteration(box, state);
 }
 
-std::int32_t randomIndex(const std::vector<float>& proportions, engine::Random& random)
+std::int32_t randomIndex(std::span<const float> proportions, engine::Random& random)
 {
     float total = 0;
     for (const float p : proportions) total += p;
@@ -182,11 +193,8 @@ std::int32_t randomIndex(const std::vector<float>& proportions, engine::Random& 
 
 void pickNewSkirmer(Rarity rarity, RollState& state)
 {
-    std::vector<Skirmer*> candidates;
-    for (Skirmer* slot : state.all)
-        if (slot && slot->rarity == rarity) candidates.push_back(slot);
-    if (candidates.empty()) return;
-    Skirmer* pick = candidates[static_cast<std::size_t>(state.random.range(0, static_cast<std::int32_t>(candidates.size())))];
+    Skirmer* pick = pickOne(state.all, [rarity](const Skirmer* slot) { return slot && slot->rarity == rarity; }, state.random);
+    if (!pick) return;
     if (std::find(state.owned.begin(), state.owned.end(), pick) != state.owned.end()) return;
     state.owned.push_back(pick);
     state.drop.NewSkirmer = pick;

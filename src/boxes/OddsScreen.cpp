@@ -53,10 +53,7 @@ OpeningTally OddsScreen::tally(const std::string& kind, std::uint64_t trials, st
     DropSimulation simulation(player->AllSkirmers, player->PlayerSkirmers, jsonScript->saveSkirmerList);
     engine::Random random(seed);
     OpeningTally result;
-    for (std::uint64_t i = 0; i < trials; ++i) {
-        simulation.reset();
-        result.add(simulation.open(box, random));
-    }
+    for (std::uint64_t i = 0; i < trials; ++i) result.add(simulation.openFromStart(box, random));
     return result;
 }
 

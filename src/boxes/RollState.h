@@ -7,6 +7,7 @@
 #include "state/Skirmer.h"
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace skirmbox {
@@ -28,7 +29,7 @@ struct RollState {
 void rollOpening(const Box& box, RollState& state);
 
 // A weighted pick of an index; raises the run-time error "-комп" when none is chosen.
-std::int32_t randomIndex(const std::vector<float>& proportions, engine::Random& random);
+std::int32_t randomIndex(std::span<const float> proportions, engine::Random& random);
 void pickNewSkirmer(Rarity rarity, RollState& state);
 // An owned character other than the pending new one, or null when there is no other.
 Skirmer* randomOwnedSkirmer(RollState& state);

@@ -1,6 +1,7 @@
 // Skipping the reveal books and saves exactly what tapping through every stage does, and
 // the odds screen's figures are the simulation's for the same state and seed.
 #include "TestPlatform.h"
+#include "boxes/BalanceSimulator.h"
 #include "boxes/BoxController.h"
 #include "boxes/DropSimulation.h"
 #include "boxes/OddsScreen.h"
@@ -65,6 +66,15 @@ TEST(Odds, TheScreenShowsTheSimulationOfTheStateAsItStands)
     EXPECT_EQ(shown.coins().mean, direct.coins().mean);
     EXPECT_EQ(shown.newSkirmerRate(), direct.newSkirmerRate());
     EXPECT_EQ(shown.gems().rate, direct.gems().rate);
+
+    // The balance simulator on one thread gives the odds screen's figures.
+    BalanceSimulator::Settings settings;
+    settings.seed = 9;
+    const OpeningTally simulated =
+        BalanceSimulator(player.AllSkirmers, player.PlayerSkirmers, game.store().saveSkirmerList).openings(boxes[1], 3000, settings);
+    EXPECT_EQ(simulated.coins().mean, shown.coins().mean);
+    EXPECT_EQ(simulated.powerPoints().mean, shown.powerPoints().mean);
+    EXPECT_EQ(simulated.newSkirmerRate(Rarity::Epic), shown.newSkirmerRate(Rarity::Epic));
     // The real game is untouched: no opening, no draw from its random source.
     EXPECT_EQ(game.store().saveSkirmerList.trophySave, 0);
     engine::Random fresh(engine::Random::kDefaultSeed);

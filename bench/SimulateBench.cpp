@@ -1,0 +1,77 @@
+// The balance simulator's speed on the built-in content and its initial save, single
+// threaded: a plain run of a million openings of each box kind, as `skirmbox simulate --box
+// KIND --openings 1000000` makes them (the state evolves opening after opening), and single
+// openings from the starting state each time, as the odds screen makes them. The figure to
+// read is items_per_second: openings per second.
+#include "boxes/BalanceSimulator.h"
+#include "boxes/DropSimulation.h"
+#include "boxes/OpeningTally.h"
+#include "boxes/StartingCollection.h"
+#include "engine/Json.h"
+#include "scene/Content.h"
+
+#include <benchmark/benchmark.h>
+
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+using namespace skirmbox;
+
+const Content& builtIn()
+{
+    static const Content content = [] {
+        engine::JsonError error;
+        const auto document = engine::parseJson(builtInContentText(), kContentMaxDepth, error);
+        std::vector<std::string> problems;
+        Content read = document ? readContent(*document, problems) : Content{};
+        if (!document || !problems.empty()) throw std::runtime_error("the built-in content does not read");
+        return read;
+    }();
+    return content;
+}
+
+const Box& boxNamed(const std::string& kind)
+{
+    for (const Box& box : builtIn().boxes)
+        if (box.name == kind) return box;
+    throw std::runtime_error("no box kind " + kind);
+}
+
+constexpr std::uint64_t kOpeningsPerRun = 1'000'000;
+
+void SimulatedOpenings(benchmark::State& state, const std::string& kind)
+{
+    const Box& box = boxNamed(kind);
+    const StartingCollection start(builtIn().skirmers, builtIn().initialSave);
+    const BalanceSimulator simulator(start.all(), start.owned(), start.save());
+    BalanceSimulator::Settings settings;
+    for (auto _ : state) {
+        const OpeningTally tally = simulator.openings(box, kOpeningsPerRun, settings);
+        benchmark::DoNotOptimize(tally.coins().mean);
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(kOpeningsPerRun));
+}
+BENCHMARK_CAPTURE(SimulatedOpenings, box, std::string("box"))->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(SimulatedOpenings, bigBox, std::string("bigBox"))->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(SimulatedOpenings, megabox, std::string("megabox"))->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void OpeningFromStart(benchmark::State& state, const std::string& kind)
+{
+    const Box& box = boxNamed(kind);
+    const StartingCollection start(builtIn().skirmers, builtIn().initialSave);
+    DropSimulation simulation(start.all(), start.owned(), start.save());
+    engine::Random random;
+    OpeningTally tally;
+    for (auto _ : state) {
+        simulation.reset();
+        tally.add(simulation.open(box, random));
+    }
+    benchmark::DoNotOptimize(tally.coins().mean);
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK_CAPTURE(OpeningFromStart, box, std::string("box"));
+BENCHMARK_CAPTURE(OpeningFromStart, megabox, std::string("megabox"));
+
+} // namespace
