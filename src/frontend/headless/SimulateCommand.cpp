@@ -46,8 +46,8 @@ const char* const kHelp =
     "opening).\n"
     "\n"
     "  --box KIND        the box kind: a box name of the content (box, bigBox, megabox)\n"
-    "  --openings N      the number of openings, made one after another from the starting state\n"
-    "                    as a player's would be; with --until-complete, the number of runs\n"
+    "  --openings N      the number of openings, each from the starting state, as the player's\n"
+    "                    next box would be; with --until-complete, the number of runs\n"
     "                    (at most 10000000)\n"
     "  --seed S          the seed of the random source (default 20261222); the same seed and\n"
     "                    thread count give the same figures\n"
@@ -63,7 +63,7 @@ const char* const kHelp =
     "  --plot FILE.svg   with --until-complete: draw the distribution as an SVG histogram\n"
     "  --json            print one JSON object instead of the table\n"
     "  --threads T       split the work over T threads (1 to 256, default 1). Plain openings\n"
-    "                    become T sequences of about N/T openings, each from the starting state;\n"
+    "                    are shared out over T random streams (one per thread);\n"
     "                    runs to completion are shared out and give the same figures for any T\n"
     "  -h, --help        print this help\n"
     "\n"
@@ -263,8 +263,8 @@ void printTally(const Options& options, const Start& start, const OpeningTally& 
         return;
     }
     out << plural(tally.openings(), "opening", "openings") << " of " << options.box;
-    if (options.threads == 1) out << ", one after another from the starting state\n";
-    else out << ", in " << options.threads << " sequences of about " << tally.openings() / options.threads << " openings, each from the starting state\n";
+    if (options.threads == 1) out << ", each from the starting state\n";
+    else out << ", each from the starting state, over " << options.threads << " random streams\n";
     out << start.describe() << "\n" << seedLine(options) << "\n\n";
     const auto row = [&out](const std::string& name, const std::string& rate, const std::string& mean) {
         out << std::left << std::setw(16) << name << std::right << std::setw(9) << rate;
