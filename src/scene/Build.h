@@ -89,7 +89,7 @@ namespace skirmbox::build {
 template <class Specs>
 void bindAll(engine::Button& button, engine::Component& target, const Specs& specs)
 {
-    for (const auto& spec : specs) button.bind(target, spec.operation, spec.arg);
+    for (const auto& binding : specs) button.bind(target, binding.operation, binding.arg);
 }
 
 } // namespace skirmbox::build

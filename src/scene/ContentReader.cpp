@@ -38,12 +38,12 @@ public:
                 read.fail(at, "expected [\"Operation\", argument], found " + engine::preview(pair));
                 return;
             }
-            BindingSpec spec{pair[0].get<std::string>(), {}};
+            BindingSpec binding{pair[0].get<std::string>(), {}};
             if (pair.size() == 2) {
-                if (pair[1].is_string()) spec.arg = pair[1].get<std::string>();
-                else spec.arg = read.int32(pair[1], JsonRead::item(at, 1));
+                if (pair[1].is_string()) binding.arg = pair[1].get<std::string>();
+                else binding.arg = read.int32(pair[1], JsonRead::item(at, 1));
             }
-            out.push_back(std::move(spec));
+            out.push_back(std::move(binding));
         });
         return out;
     }
