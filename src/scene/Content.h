@@ -82,6 +82,10 @@ std::string_view builtInContentText();
 Content readContent(const engine::Json& document, std::vector<std::string>& problems);
 void checkContent(const Content& content, std::vector<std::string>& problems);
 
+// The built-in document, read and checked; raises std::runtime_error naming the first
+// problem when it does not check (it always does, unless the build's copy is broken).
+const Content& builtInContent();
+
 // A content document nests no deeper than this.
 constexpr std::size_t kContentMaxDepth = 16;
 

@@ -21,18 +21,7 @@
 namespace skirmbox {
 namespace {
 
-const Content& builtIn()
-{
-    static const Content content = [] {
-        engine::JsonError error;
-        const auto document = engine::parseJson(builtInContentText(), kContentMaxDepth, error);
-        std::vector<std::string> problems;
-        Content read = document ? readContent(*document, problems) : Content{};
-        if (!document || !problems.empty()) ADD_FAILURE() << "the built-in content does not read";
-        return read;
-    }();
-    return content;
-}
+const Content& builtIn() { return builtInContent(); }
 
 const Box& boxNamed(const std::string& kind)
 {

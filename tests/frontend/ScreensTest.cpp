@@ -9,17 +9,6 @@
 namespace skirmbox {
 namespace {
 
-Content builtInContent()
-{
-    engine::JsonError error;
-    const auto document = engine::parseJson(builtInContentText(), kContentMaxDepth, error);
-    EXPECT_TRUE(document) << error.message;
-    std::vector<std::string> problems;
-    Content content = readContent(*document, problems);
-    EXPECT_TRUE(problems.empty());
-    return content;
-}
-
 class ScreensTest : public testing::SdlTest {
 protected:
     void SetUp() override

@@ -12,17 +12,6 @@
 namespace skirmbox {
 namespace {
 
-Content builtInContent()
-{
-    engine::JsonError error;
-    const auto document = engine::parseJson(builtInContentText(), kContentMaxDepth, error);
-    EXPECT_TRUE(document) << error.message;
-    std::vector<std::string> problems;
-    Content content = readContent(*document, problems);
-    EXPECT_TRUE(problems.empty());
-    return content;
-}
-
 TEST(Synth, EveryClipTheGameNamesIsMadeAudibleAtItsAnnouncedLength)
 {
     const Content content = builtInContent();

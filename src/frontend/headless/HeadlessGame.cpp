@@ -23,12 +23,7 @@ HeadlessGame::HeadlessGame(const std::filesystem::path& dataDir, std::uint64_t s
     preferences_ = std::make_unique<engine::Preferences>(*dataDir_, log_);
     platform_ = std::make_unique<engine::Platform>(
         engine::Platform{log_, dispatcher_, scheduler_, random_, *preferences_, *dataDir_, audio_, adverts_, browser_});
-    engine::JsonError error;
-    const auto document = engine::parseJson(builtInContentText(), kContentMaxDepth, error);
-    std::vector<std::string> problems;
-    if (document) content_ = readContent(*document, problems);
-    if (problems.empty()) checkContent(content_, problems);
-    if (!document || !problems.empty()) throw std::runtime_error("the built-in content does not check");
+    content_ = builtInContent();
     Drop::resetProcessState();
     scene_ = std::make_unique<GameScene>(*platform_, content_);
     scene_->start();
