@@ -402,9 +402,9 @@ bool Art::knows(const std::string& name) const
     return startsWith(n, "bar/") || startsWith(n, "button/");
 }
 
-Canvas Art::paint(const std::string& name, int w, int h) const
+Canvas Art::paint(const std::string& name, int w, int h, int firstRow, int endRow) const
 {
-    Canvas c(w, h);
+    Canvas c(w, h, firstRow, endRow);
     const std::string_view n = name;
     c.setUnitSquare();
     if (startsWith(n, "portrait/")) paintPortrait(c, memberOf(n, "portrait/"), false);

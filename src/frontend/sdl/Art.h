@@ -9,6 +9,7 @@
 #include "frontend/sdl/Canvas.h"
 #include "state/Rarity.h"
 
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -27,7 +28,9 @@ public:
     Art(const Content* content, Fonts* fonts) : content_(content), fonts_(fonts) {}
 
     // The picture of a sprite at w x h pixels.
-    Canvas paint(const std::string& name, int w, int h) const;
+    Canvas paint(const std::string& name, int w, int h) const { return paint(name, w, h, 0, std::numeric_limits<int>::max()); }
+    // Its rows from `firstRow` to before `endRow` (see Canvas).
+    Canvas paint(const std::string& name, int w, int h, int firstRow, int endRow) const;
     // Whether a family draws this name itself (otherwise the generic glyph stands in).
     bool knows(const std::string& name) const;
     // Backdrops need no sharpness: they may be painted smaller and stretched.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace skirmbox::sdl {
@@ -159,8 +160,12 @@ Shape arc(Vec c, float radius, float a0, float a1, float width)
 
 } // namespace shape
 
-Canvas::Canvas(int width, int height)
-    : width_(std::max(width, 1)), height_(std::max(height, 1)), pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4, 0.0f)
+Canvas::Canvas(int width, int height) : Canvas(width, height, 0, std::numeric_limits<int>::max()) {}
+
+Canvas::Canvas(int width, int height, int firstRow, int endRow)
+    : width_(std::max(width, 1)), height_(std::max(height, 1)), firstRow_(std::clamp(firstRow, 0, height_)),
+      endRow_(std::clamp(endRow, firstRow_, height_)),
+      pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(endRow_ - firstRow_) * 4, 0.0f)
 {
 }
 
@@ -188,9 +193,9 @@ void Canvas::cover(const Shape& s, float grownBy, PaintAt paintAt)
 {
     const float margin = 1.5f / scale_ + std::max(grownBy, 0.0f);
     const int x0 = std::max(0, static_cast<int>(std::floor(originX_ + (s.bounds.x0 - margin) * scale_)));
-    const int y0 = std::max(0, static_cast<int>(std::floor(originY_ + (s.bounds.y0 - margin) * scale_)));
+    const int y0 = std::max(firstRow_, static_cast<int>(std::floor(originY_ + (s.bounds.y0 - margin) * scale_)));
     const int x1 = std::min(width_, static_cast<int>(std::ceil(originX_ + (s.bounds.x1 + margin) * scale_)));
-    const int y1 = std::min(height_, static_cast<int>(std::ceil(originY_ + (s.bounds.y1 + margin) * scale_)));
+    const int y1 = std::min(endRow_, static_cast<int>(std::ceil(originY_ + (s.bounds.y1 + margin) * scale_)));
     for (int y = y0; y < y1; ++y) {
         for (int x = x0; x < x1; ++x) {
             const Vec p{(static_cast<float>(x) + 0.5f - originX_) / scale_, (static_cast<float>(y) + 0.5f - originY_) / scale_};
@@ -199,7 +204,7 @@ void Canvas::cover(const Shape& s, float grownBy, PaintAt paintAt)
             if (coverage <= 0) continue;
             const engine::Color c = paintAt(p);
             const float a = c.a * coverage;
-            float* px = &pixels_[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)) * 4];
+            float* px = &pixels_[(static_cast<std::size_t>(y - firstRow_) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)) * 4];
             px[0] = c.r * a + px[0] * (1 - a);
             px[1] = c.g * a + px[1] * (1 - a);
             px[2] = c.b * a + px[2] * (1 - a);
@@ -231,14 +236,14 @@ void Canvas::blend(const std::uint8_t* rgba, int w, int h, int pitch, int x, int
 {
     for (int row = 0; row < h; ++row) {
         const int ty = y + row;
-        if (ty < 0 || ty >= height_) continue;
+        if (ty < firstRow_ || ty >= endRow_) continue;
         for (int col = 0; col < w; ++col) {
             const int tx = x + col;
             if (tx < 0 || tx >= width_) continue;
             const std::uint8_t* s = rgba + row * pitch + col * 4;
             const float a = static_cast<float>(s[3]) / 255.0f * tint.a;
             if (a <= 0) continue;
-            float* px = &pixels_[(static_cast<std::size_t>(ty) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(tx)) * 4];
+            float* px = &pixels_[(static_cast<std::size_t>(ty - firstRow_) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(tx)) * 4];
             px[0] = static_cast<float>(s[0]) / 255.0f * tint.r * a + px[0] * (1 - a);
             px[1] = static_cast<float>(s[1]) / 255.0f * tint.g * a + px[1] * (1 - a);
             px[2] = static_cast<float>(s[2]) / 255.0f * tint.b * a + px[2] * (1 - a);
@@ -261,7 +266,10 @@ void Canvas::flatten(const engine::Color& colour)
 std::vector<std::uint8_t> Canvas::rgba() const
 {
     std::vector<std::uint8_t> out(pixels_.size());
-    const auto byte = [](float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+    // Rounds half away from zero as std::lround does, for the values from 0 to 255 met here:
+    // in double, a float plus one half is exact, so truncation finds the same whole number,
+    // many times faster than the library call (this runs for every pixel of every picture).
+    const auto byte = [](float v) { return static_cast<std::uint8_t>(static_cast<double>(std::clamp(v, 0.0f, 1.0f) * 255.0f) + 0.5); };
     for (std::size_t i = 0; i < pixels_.size(); i += 4) {
         const float a = pixels_[i + 3];
         const float inv = a > 1e-6f ? 1.0f / a : 0.0f;

@@ -50,9 +50,16 @@ Shape arc(Vec centre, float radius, float a0, float a1, float width);
 class Canvas {
 public:
     Canvas(int width, int height);
+    // A band of a bigger picture: only the rows from `firstRow` to before `endRow` (clamped to
+    // the picture) are kept and painted, by the very calls that paint the whole. Every pixel
+    // comes out as it does in the whole picture, so a big one can be painted band by band in
+    // little memory.
+    Canvas(int width, int height, int firstRow, int endRow);
 
     int width() const { return width_; }
     int height() const { return height_; }
+    int firstRow() const { return firstRow_; }
+    int endRow() const { return endRow_; }
 
     // Art units to pixels: pixel = origin + art * scale.
     void setFrame(float originX, float originY, float scale);
@@ -75,7 +82,7 @@ public:
     // Every pixel takes this colour, keeping its coverage: a silhouette.
     void flatten(const engine::Color& colour);
 
-    // Straight-alpha RGBA8, row by row.
+    // Straight-alpha RGBA8, row by row (of the band, for a band).
     std::vector<std::uint8_t> rgba() const;
 
 private:
@@ -83,6 +90,7 @@ private:
     void cover(const Shape& s, float grow, PaintAt paintAt);
 
     int width_, height_;
+    int firstRow_, endRow_; // the rows kept
     float originX_ = 0, originY_ = 0, scale_ = 1;
     std::vector<float> pixels_; // premultiplied r, g, b, a
 };

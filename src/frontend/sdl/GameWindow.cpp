@@ -14,6 +14,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <iostream>
 #include <limits>
 #include <memory>
@@ -242,6 +245,14 @@ std::string adsGameIdFrom(const std::filesystem::path& dataDir)
 
 int play(const Content& content, const PlayOptions& options)
 {
+#if defined(__GLIBC__)
+    // Painting a picture takes a few MiB for a moment. Left to itself, glibc raises its mmap
+    // threshold after the first such block is freed and then keeps every later one in the
+    // heap, so the memory of the window only grows (measured with the software renderer:
+    // 77 MiB resident after a few openings, 45 MiB with this); a fixed threshold gives them
+    // back.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");

@@ -15,7 +15,11 @@ using engine::ObjectKind;
 using engine::Rect;
 
 const engine::Color kInk = rgb(0x1b1236);
-constexpr std::size_t kTextureBudgetBytes = 192u << 20;
+// Pictures kept while no longer shown, so that a screen visited again soon is drawn without
+// painting it again: about four screenfuls, and never less than 16 MiB. Past that the oldest
+// go, down to half, which keeps the memory of a long session flat.
+constexpr std::size_t kScreenfulsKept = 4;
+constexpr std::size_t kLeastTextureBudgetBytes = 16u << 20;
 constexpr float kTouchTargetDp = 48;
 constexpr float kDragSlopDp = 10;
 constexpr double kBlinkSeconds = 0.53;
@@ -134,9 +138,9 @@ void digestObject(const engine::SceneObject& o, Digest& d)
 }
 
 // A translucent sunburst for the box's opening.
-Canvas paintBurst(int w, int h)
+Canvas paintBurst(int w, int h, int firstRow, int endRow)
 {
-    Canvas c(w, h);
+    Canvas c(w, h, firstRow, endRow);
     c.setPixelFrame();
     const float cx = static_cast<float>(w) / 2, cy = static_cast<float>(h) / 2, reach = static_cast<float>(std::min(w, h)) / 2;
     c.fill(shape::circle({cx, cy}, reach), [=](Vec p) {
@@ -150,9 +154,9 @@ Canvas paintBurst(int w, int h)
 }
 
 // A rounded panel, optionally a whole screen's gradient with a faint pattern.
-Canvas paintPanel(int w, int h, const engine::Style& style, float pxPerDesign)
+Canvas paintPanel(int w, int h, int firstRow, int endRow, const engine::Style& style, float pxPerDesign)
 {
-    Canvas c(w, h);
+    Canvas c(w, h, firstRow, endRow);
     c.setPixelFrame();
     const float fw = static_cast<float>(w), fh = static_cast<float>(h);
     const float corner = style.corner * pxPerDesign;
@@ -183,6 +187,8 @@ SceneView::SceneView(engine::Scene& scene, SDL_Renderer* renderer, Fonts& fonts,
     : scene_(scene), renderer_(renderer), fonts_(fonts), art_(art)
 {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info;
+    software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && info.name && std::string_view(info.name) == "software";
 }
 
 SceneView::~SceneView()
@@ -626,44 +632,352 @@ std::uint64_t SceneView::fingerprint() const
 
 // --- drawing ------------------------------------------------------------------------------
 
-SDL_Texture* SceneView::artTexture(const std::string& key, int w, int h, const std::function<Canvas(int, int)>& paint)
+const SceneView::Texture* SceneView::artTexture(const std::string& key, int w, int h, const Painter& paint, const SDL_Rect* stretchTo)
 {
     w = std::clamp(w, 1, 4096);
     h = std::clamp(h, 1, 4096);
-    auto found = textures_.find(key);
-    if (found == textures_.end()) {
-        const Canvas canvas = paint(w, h);
-        const std::vector<std::uint8_t> pixels = canvas.rgba();
-        SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, canvas.width(), canvas.height());
-        if (!t) return nullptr;
-        SDL_UpdateTexture(t, nullptr, pixels.data(), canvas.width() * 4);
-        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-        found = textures_.emplace(key, Texture{t, canvas.width(), canvas.height(), 0}).first;
+    if (!software_) stretchTo = nullptr; // (only the software renderer is given one)
+    const std::string fullKey = stretchTo ? key + "@to" + std::to_string(stretchTo->w) + "x" + std::to_string(stretchTo->h) : key;
+    auto found = textures_.find(fullKey);
+    if (found != textures_.end()) {
+        found->second.lastUsed = drawCount_;
+        return &found->second;
     }
+    // Painted band by band: four floats a pixel for a whole picture would be many MiB for a
+    // moment (11 MiB for the closed mega box in a 720 x 1280 window).
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
+    constexpr std::size_t kBandBytes = 1u << 20;
+    const int bandRows = std::max(1, static_cast<int>(kBandBytes / (static_cast<std::size_t>(w) * 4 * sizeof(float))));
+    for (int y = 0; y < h; y += bandRows) {
+        const std::vector<std::uint8_t> band = paint(w, h, y, std::min(h, y + bandRows)).rgba();
+        std::memcpy(&pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) * 4], band.data(), band.size());
+    }
+    const int tw = stretchTo ? stretchTo->w : w, th = stretchTo ? stretchTo->h : h;
+    // The software renderer's textures are surfaces in memory: a streaming one is written in
+    // place, with no copy on the side.
+    SDL_Texture* t = SDL_CreateTexture(renderer_, formats_.art, software_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, tw, th);
+    if (!t) return nullptr;
+    Texture made{t, tw, th, 0};
+    bool ok = false;
+    if (software_) {
+        void* data = nullptr;
+        int pitch = 0;
+        if (SDL_LockTexture(t, nullptr, &data, &pitch) == 0) {
+            if (stretchTo) {
+                // The very stretch the software renderer makes of a smaller texture at every
+                // copy (SDL_SoftStretchLinear into a surface of the copy's size), made once.
+                // Each channel is stretched alike, so in RGBA byte order here it gives the
+                // very values it gives in the texture's order.
+                SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
+                SDL_Surface* to = SDL_CreateRGBSurfaceWithFormatFrom(data, tw, th, 32, pitch, SDL_PIXELFORMAT_RGBA32);
+                ok = from && to && SDL_SoftStretchLinear(from, nullptr, to, nullptr) == 0;
+                SDL_FreeSurface(to);
+                SDL_FreeSurface(from);
+                ok = ok && (formats_.art == SDL_PIXELFORMAT_RGBA32 ||
+                            SDL_ConvertPixels(tw, th, SDL_PIXELFORMAT_RGBA32, data, pitch, formats_.art, data, pitch) == 0);
+            } else {
+                ok = SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA32, pixels.data(), w * 4, formats_.art, data, pitch) == 0;
+            }
+            if (ok) measure(made, data, pitch, formats_.art);
+            SDL_UnlockTexture(t);
+        }
+    } else {
+        ok = (formats_.art == SDL_PIXELFORMAT_RGBA32 ||
+              SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA32, pixels.data(), w * 4, formats_.art, pixels.data(), w * 4) == 0) &&
+             SDL_UpdateTexture(t, nullptr, pixels.data(), w * 4) == 0;
+        made.inked = {0, 0, tw, th};
+    }
+    if (!ok) {
+        SDL_DestroyTexture(t);
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    found = textures_.emplace(fullKey, made).first;
     found->second.lastUsed = drawCount_;
-    return found->second.texture;
+    return &found->second;
 }
 
-SDL_Texture* SceneView::textTexture(Face face, int px, const std::string& text, int& w, int& h)
+void SceneView::measure(Texture& t, const void* pixels, int pitch, Uint32 format) const
+{
+    t.inked = t.solid = {0, 0, 0, 0};
+    int bpp = 0;
+    Uint32 rmask = 0, gmask = 0, bmask = 0, amask = 0;
+    if (!software_ || !SDL_PixelFormatEnumToMasks(format, &bpp, &rmask, &gmask, &bmask, &amask) || bpp != 32 || amask == 0) {
+        t.inked = {0, 0, t.w, t.h}; // nothing known: all of it is drawn, and blended
+        return;
+    }
+    const auto row = [&](int y) { return reinterpret_cast<const Uint32*>(static_cast<const std::uint8_t*>(pixels) + static_cast<std::ptrdiff_t>(y) * pitch); };
+    const auto inked = [&](int y) {
+        const Uint32* p = row(y);
+        Uint32 any = 0;
+        for (int x = 0; x < t.w; ++x) any |= p[x];
+        return (any & amask) != 0;
+    };
+    int y0 = 0, y1 = t.h - 1;
+    while (y0 < t.h && !inked(y0)) ++y0;
+    if (y0 == t.h) return;
+    while (!inked(y1)) --y1;
+    // Each row's ends, looked at only as far as the sides found so far.
+    int x0 = t.w, x1 = -1;
+    for (int y = y0; y <= y1; ++y) {
+        const Uint32* p = row(y);
+        for (int x = 0; x < x0; ++x)
+            if (p[x] & amask) {
+                x0 = x;
+                break;
+            }
+        for (int x = t.w - 1; x > x1; --x)
+            if (p[x] & amask) {
+                x1 = x;
+                break;
+            }
+    }
+    t.inked = {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+
+    // The largest opaque rectangle through the middle, grown a row at a time from the middle
+    // row: for the rounded panels and cards it is their whole inside but the corners' bands.
+    const int cx = t.w / 2, cy = t.h / 2;
+    std::vector<int> left(static_cast<std::size_t>(t.h), cx), right(static_cast<std::size_t>(t.h), cx);
+    for (int y = 0; y < t.h; ++y) {
+        const Uint32* p = row(y);
+        if ((p[cx] & amask) != amask) continue;
+        int l = cx, r = cx + 1;
+        while (l > 0 && (p[l - 1] & amask) == amask) --l;
+        while (r < t.w && (p[r] & amask) == amask) ++r;
+        left[static_cast<std::size_t>(y)] = l;
+        right[static_cast<std::size_t>(y)] = r;
+    }
+    int top = cy, bottom = cy + 1, l = left[static_cast<std::size_t>(cy)], r = right[static_cast<std::size_t>(cy)];
+    if (r <= l) return;
+    long best = static_cast<long>(r - l);
+    t.solid = {l, top, r - l, 1};
+    for (;;) {
+        const auto widthWith = [&](int y) {
+            return std::min(r, right[static_cast<std::size_t>(y)]) - std::max(l, left[static_cast<std::size_t>(y)]);
+        };
+        const int up = top > 0 ? widthWith(top - 1) : 0, down = bottom < t.h ? widthWith(bottom) : 0;
+        if (up <= 0 && down <= 0) break;
+        const int y = up >= down ? --top : bottom++;
+        l = std::max(l, left[static_cast<std::size_t>(y)]);
+        r = std::min(r, right[static_cast<std::size_t>(y)]);
+        const long area = static_cast<long>(r - l) * (bottom - top);
+        if (area > best) {
+            best = area;
+            t.solid = {l, top, r - l, bottom - top};
+        }
+    }
+}
+
+bool SceneView::stretchBeforehand(int w, int h, const SDL_FRect& to, bool steady) const
+{
+    // Only the software renderer stretches at every copy; a size that changes from frame to
+    // frame (an object popping in) is left to it rather than painted again at each size.
+    if (!software_ || !steady) return false;
+    // The whole pixels the software renderer copies to.
+    const SDL_Rect d{static_cast<int>(to.x), static_cast<int>(to.y), static_cast<int>(to.w), static_cast<int>(to.h)};
+    if (d.w <= 0 || d.h <= 0 || (d.w == w && d.h == h)) return false;
+    int ow = 0, oh = 0;
+    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    // Reaching outside the picture, it stretches the whole texture to the copy's size and
+    // then crops: the same pixels as a copy stretched beforehand.
+    if (d.x < 0 || d.y < 0 || d.x + d.w > ow || d.y + d.h > oh) return true;
+    // Inside it, it stretches only the part inside the clip rectangle, with roundings of its
+    // own: the same pixels only when the clip rectangle takes nothing away.
+    return !clipped_ || (d.x >= clip_.x && d.y >= clip_.y && d.x + d.w <= clip_.x + clip_.w && d.y + d.h <= clip_.y + clip_.h);
+}
+
+void SceneView::record(Op op)
+{
+    op.clipped = clipped_;
+    op.clip = clip_;
+    ops_.push_back(op);
+}
+
+void SceneView::copy(const Texture& t, const SDL_Rect* from, const SDL_FRect& to, Mod mod, double angle)
+{
+    const SDL_Rect src = from ? *from : SDL_Rect{0, 0, t.w, t.h};
+    // The whole pixels the software renderer copies to.
+    const SDL_Rect d{static_cast<int>(to.x), static_cast<int>(to.y), static_cast<int>(to.w), static_cast<int>(to.h)};
+    if (!software_ || angle != 0 || d.w != src.w || d.h != src.h) {
+        record({t.texture, src, to, mod, true, angle});
+        return;
+    }
+    // Pixel to pixel, the copy can be made in parts. Fully transparent pixels change nothing
+    // under any blending; where a copy neither tinted nor faded meets fully opaque ones,
+    // blending gives just the texture's bytes, and the software renderer blends pixel by
+    // pixel at several times the cost of a plain copy.
+    SDL_Rect part{0, 0, 0, 0}, solid{0, 0, 0, 0};
+    if (!SDL_IntersectRect(&t.inked, &src, &part)) return;
+    const bool plain = (mod.r & mod.g & mod.b & mod.a) == 0xff;
+    constexpr int kWorthSplitting = 64 * 64;
+    const bool split = plain && SDL_IntersectRect(&t.solid, &part, &solid) && solid.w * solid.h >= kWorthSplitting;
+    const auto piece = [&](const SDL_Rect& r, bool blend) {
+        if (r.w <= 0 || r.h <= 0) return;
+        const SDL_FRect f{static_cast<float>(d.x + r.x - src.x), static_cast<float>(d.y + r.y - src.y), static_cast<float>(r.w),
+                          static_cast<float>(r.h)};
+        record({t.texture, r, f, mod, blend, 0});
+    };
+    if (!split) {
+        piece(part, true);
+        return;
+    }
+    piece(solid, false);
+    // The rest, in up to four bands around it.
+    piece({part.x, part.y, part.w, solid.y - part.y}, true);
+    piece({part.x, solid.y + solid.h, part.w, part.y + part.h - solid.y - solid.h}, true);
+    piece({part.x, solid.y, solid.x - part.x, solid.h}, true);
+    piece({solid.x + solid.w, solid.y, part.x + part.w - solid.x - solid.w, solid.h}, true);
+}
+
+void SceneView::fillRect(const SDL_Rect& r, std::uint8_t red, std::uint8_t green, std::uint8_t blue, std::uint8_t alpha)
+{
+    // An opaque colour replaces what it covers: the same bytes as blending it, without the
+    // software renderer's per-pixel blend.
+    const SDL_FRect f{static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.w), static_cast<float>(r.h)};
+    record({nullptr, r, f, {red, green, blue, alpha}, alpha != 0xff, 0});
+}
+
+namespace {
+
+// The parts of `whole` outside every one of `holes`; false when they would be too many.
+bool subtract(const SDL_Rect& whole, const std::vector<SDL_Rect>& holes, std::vector<SDL_Rect>& parts)
+{
+    constexpr std::size_t kMostParts = 48; // each is a command of its own
+    parts.assign(1, whole);
+    std::vector<SDL_Rect> next;
+    for (const SDL_Rect& hole : holes) {
+        next.clear();
+        for (const SDL_Rect& r : parts) {
+            SDL_Rect cut;
+            if (!SDL_IntersectRect(&r, &hole, &cut)) {
+                next.push_back(r);
+                continue;
+            }
+            const auto keep = [&](SDL_Rect k) {
+                if (k.w > 0 && k.h > 0) next.push_back(k);
+            };
+            keep({r.x, r.y, r.w, cut.y - r.y});
+            keep({r.x, cut.y + cut.h, r.w, r.y + r.h - cut.y - cut.h});
+            keep({r.x, cut.y, cut.x - r.x, cut.h});
+            keep({cut.x + cut.w, cut.y, r.x + r.w - cut.x - cut.w, cut.h});
+        }
+        parts.swap(next);
+        if (parts.size() > kMostParts) return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void SceneView::flush()
+{
+    int ow = 0, oh = 0;
+    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    const SDL_Rect output{0, 0, ow, oh};
+    // Where an op writes: its whole pixels, inside its clip rectangle and the picture.
+    const auto reach = [&](const Op& op) {
+        SDL_Rect r{static_cast<int>(op.dst.x), static_cast<int>(op.dst.y), static_cast<int>(op.dst.w), static_cast<int>(op.dst.h)};
+        if (!SDL_IntersectRect(&r, &output, &r)) return SDL_Rect{0, 0, 0, 0};
+        if (op.clipped && !SDL_IntersectRect(&r, &op.clip, &r)) return SDL_Rect{0, 0, 0, 0};
+        return r;
+    };
+    // Pixel to pixel (a fill, or a copy neither stretched nor turned), an op can be cut into
+    // parts that give the very same pixels.
+    const auto cuttable = [](const Op& op) {
+        return !op.texture || (op.angle == 0 && static_cast<int>(op.dst.w) == op.src.w && static_cast<int>(op.dst.h) == op.src.h);
+    };
+    std::vector<Op> ops;
+    ops.reserve(ops_.size());
+    if (software_) {
+        // An op that replaces the pixels it covers (an opaque fill, a copy of opaque pixels)
+        // leaves nothing to see of what came before it there: on the software renderer, where
+        // every pixel costs, the ops before it leave that part out (the stage under the
+        // screen's picture, the picture under the cards and tiles).
+        std::vector<SDL_Rect> reaches(ops_.size());
+        for (std::size_t i = 0; i < ops_.size(); ++i) reaches[i] = reach(ops_[i]);
+        std::vector<SDL_Rect> holes, parts;
+        constexpr int kWorthCutting = 128 * 128;
+        for (std::size_t i = 0; i < ops_.size(); ++i) {
+            const Op& op = ops_[i];
+            const SDL_Rect& r = reaches[i];
+            holes.clear();
+            if (cuttable(op) && r.w * r.h >= kWorthCutting)
+                for (std::size_t j = i + 1; j < ops_.size(); ++j)
+                    if (!ops_[j].blend && ops_[j].angle == 0 && SDL_HasIntersection(&r, &reaches[j])) holes.push_back(reaches[j]);
+            if (holes.empty() || !subtract(r, holes, parts)) {
+                // (A turned copy may reach past its rectangle: it is always made.)
+                if ((r.w > 0 && r.h > 0) || op.angle != 0) ops.push_back(op);
+                continue;
+            }
+            for (const SDL_Rect& part : parts) {
+                Op cut = op;
+                cut.dst = {static_cast<float>(part.x), static_cast<float>(part.y), static_cast<float>(part.w), static_cast<float>(part.h)};
+                if (op.texture)
+                    cut.src = {op.src.x + part.x - static_cast<int>(op.dst.x), op.src.y + part.y - static_cast<int>(op.dst.y), part.w, part.h};
+                ops.push_back(cut);
+            }
+        }
+    } else {
+        ops.swap(ops_);
+    }
+    ops_.clear();
+
+    bool clipped = false;
+    SDL_Rect clip{0, 0, 0, 0};
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    for (const Op& op : ops) {
+        if (op.clipped != clipped || (clipped && !SDL_RectEquals(&op.clip, &clip))) {
+            clipped = op.clipped;
+            clip = op.clip;
+            SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
+        }
+        const SDL_BlendMode blend = op.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
+        if (!op.texture) {
+            const SDL_Rect r{static_cast<int>(op.dst.x), static_cast<int>(op.dst.y), static_cast<int>(op.dst.w), static_cast<int>(op.dst.h)};
+            SDL_SetRenderDrawBlendMode(renderer_, blend);
+            SDL_SetRenderDrawColor(renderer_, op.mod.r, op.mod.g, op.mod.b, op.mod.a);
+            SDL_RenderFillRect(renderer_, &r);
+            continue;
+        }
+        SDL_SetTextureColorMod(op.texture, op.mod.r, op.mod.g, op.mod.b);
+        SDL_SetTextureAlphaMod(op.texture, op.mod.a);
+        SDL_SetTextureBlendMode(op.texture, blend);
+        if (op.angle != 0) SDL_RenderCopyExF(renderer_, op.texture, &op.src, &op.dst, op.angle, nullptr, SDL_FLIP_NONE);
+        else SDL_RenderCopyF(renderer_, op.texture, &op.src, &op.dst);
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    ops_.swap(ops); // keeps its memory for the next frame
+    ops_.clear();
+}
+
+const SceneView::Texture* SceneView::textTexture(Face face, int px, const std::string& text)
 {
     const std::string key = "@text/" + std::to_string(static_cast<int>(face)) + "/" + std::to_string(px) + "/" + text;
     auto found = textures_.find(key);
     if (found == textures_.end()) {
         SDL_Surface* s = fonts_.render(face, px, text);
+        if (s && s->format->format != formats_.text) {
+            SDL_Surface* converted = SDL_ConvertSurfaceFormat(s, formats_.text, 0);
+            SDL_FreeSurface(s);
+            s = converted;
+        }
         if (!s) return nullptr;
-        SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);
-        const int sw = s->w, sh = s->h;
+        SDL_Texture* t = SDL_CreateTexture(renderer_, formats_.text, SDL_TEXTUREACCESS_STATIC, s->w, s->h);
+        Texture made{t, s->w, s->h, 0};
+        if (t) {
+            SDL_UpdateTexture(t, nullptr, s->pixels, s->pitch);
+            measure(made, s->pixels, s->pitch, formats_.text);
+        }
         SDL_FreeSurface(s);
         if (!t) return nullptr;
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-        found = textures_.emplace(key, Texture{t, sw, sh, 0}).first;
+        found = textures_.emplace(key, made).first;
     }
     found->second.lastUsed = drawCount_;
-    w = found->second.w;
-    h = found->second.h;
-    return found->second.texture;
+    return &found->second;
 }
 
 const TextLayout& SceneView::fitText(const std::string& text, Face face, int px, int w, int h)
@@ -677,15 +991,19 @@ const TextLayout& SceneView::fitText(const std::string& text, Face face, int px,
 
 void SceneView::evict()
 {
+    int ow = 0, oh = 0;
+    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    const std::size_t budget = std::max(kLeastTextureBudgetBytes, kScreenfulsKept * static_cast<std::size_t>(std::max(ow, 0)) *
+                                                                      static_cast<std::size_t>(std::max(oh, 0)) * 4);
     std::size_t bytes = 0;
     for (const auto& [key, t] : textures_) bytes += static_cast<std::size_t>(t.w) * static_cast<std::size_t>(t.h) * 4;
-    if (bytes <= kTextureBudgetBytes) return;
+    if (bytes <= budget) return;
     std::vector<std::pair<std::uint64_t, std::string>> byAge;
     for (const auto& [key, t] : textures_)
         if (t.lastUsed < drawCount_) byAge.emplace_back(t.lastUsed, key);
     std::sort(byAge.begin(), byAge.end());
     for (const auto& [used, key] : byAge) {
-        if (bytes <= kTextureBudgetBytes / 2) break;
+        if (bytes <= budget / 2) break;
         const Texture& t = textures_[key];
         bytes -= static_cast<std::size_t>(t.w) * static_cast<std::size_t>(t.h) * 4;
         SDL_DestroyTexture(t.texture);
@@ -696,28 +1014,36 @@ void SceneView::evict()
 void SceneView::setClip(const Rect& clip)
 {
     if (clip.w >= 100000) {
-        SDL_RenderSetClipRect(renderer_, nullptr);
+        clearClip();
         return;
     }
-    const SDL_Rect r = pixelRect(clip);
-    SDL_RenderSetClipRect(renderer_, &r);
+    clip_ = pixelRect(clip);
+    clipped_ = true;
 }
+
+void SceneView::clearClip() { clipped_ = false; }
 
 void SceneView::draw(double now)
 {
     ++drawCount_;
     lastAnimate_ = std::max(lastAnimate_, now);
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, 0x0e, 0x08, 0x26, 0xff);
-    SDL_RenderClear(renderer_);
+    clearClip();
     const SDL_Rect stage = pixelRect({0, 0, kDesignWidth, kDesignHeight});
-    SDL_SetRenderDrawColor(renderer_, 0x1d, 0x14, 0x4e, 0xff);
-    SDL_RenderFillRect(renderer_, &stage);
+    int ow = 0, oh = 0;
+    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    // The bars beside a stage that does not fill the picture; one that does covers them all.
+    if (stage.x > 0 || stage.y > 0 || stage.x + stage.w < ow || stage.y + stage.h < oh) {
+        SDL_SetRenderDrawColor(renderer_, 0x0e, 0x08, 0x26, 0xff);
+        SDL_RenderClear(renderer_);
+    }
+    fillRect(stage, 0x1d, 0x14, 0x4e, 0xff);
 
+    // Drawing records what to draw; flush() draws it.
     lastPlaced_ = layout(now, true);
     for (const Placed& p : lastPlaced_) drawPlaced(p, now);
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    clearClip();
     drawAdvertOverlay();
+    flush();
     evict();
 }
 
@@ -732,22 +1058,22 @@ void SceneView::drawBackground(const Placed& p, const SDL_Rect& dst, const engin
     const float pxPerDesign = screen ? v.scale / 2 : v.scale;
     const std::string key = "@panel/" + style.role + "/" + colourKey(style.fill) + "/" + colourKey(style.outline) + "/" +
                             std::to_string(style.corner) + "/" + std::to_string(w) + "x" + std::to_string(h);
-    SDL_Texture* t = artTexture(key, w, h, [&](int tw, int th) { return paintPanel(tw, th, style, pxPerDesign); });
+    const auto paint = [&](int tw, int th, int firstRow, int endRow) { return paintPanel(tw, th, firstRow, endRow, style, pxPerDesign); };
+    const SDL_FRect to{static_cast<float>(dst.x), static_cast<float>(dst.y), static_cast<float>(dst.w), static_cast<float>(dst.h)};
+    const bool steady = p.rect.w == p.base.w && p.rect.h == p.base.h;
+    const bool card = hasRole(style, "card");
+    // The shadow is the same picture one step lower: it must be as the software renderer
+    // would stretch it there, too.
+    const SDL_FRect shadow{to.x, to.y + 10 * v.scale, to.w, to.h};
+    const bool stretched = stretchBeforehand(w, h, to, steady) && (!card || stretchBeforehand(w, h, shadow, steady));
+    const Texture* t = artTexture(key, w, h, paint, stretched ? &dst : nullptr);
     if (!t) return;
-    if (hasRole(style, "card")) {
-        // A soft drop shadow under cards.
-        SDL_FRect shadow{static_cast<float>(dst.x), static_cast<float>(dst.y) + 10 * v.scale, static_cast<float>(dst.w), static_cast<float>(dst.h)};
-        SDL_SetTextureColorMod(t, 0, 0, 0);
-        SDL_SetTextureAlphaMod(t, byteOf(0.35f * p.alpha));
-        SDL_RenderCopyF(renderer_, t, nullptr, &shadow);
-    }
-    SDL_SetTextureColorMod(t, 255, 255, 255);
-    SDL_SetTextureAlphaMod(t, byteOf(p.alpha));
-    SDL_RenderCopy(renderer_, t, nullptr, &dst);
+    if (card) copy(*t, nullptr, shadow, {0, 0, 0, byteOf(0.35f * p.alpha)}, 0); // a soft drop shadow under cards
+    copy(*t, nullptr, to, {0xff, 0xff, 0xff, byteOf(p.alpha)}, 0);
 }
 
 void SceneView::drawPicture(const std::string& sprite, const SDL_Rect& dst, const Rect& base, float fill, engine::Color tint, float alpha,
-                            float angle)
+                            float angle, bool steady)
 {
     if (sprite.empty() || dst.w <= 0 || dst.h <= 0 || fill <= 0) return;
     const Viewport v = viewport();
@@ -766,17 +1092,19 @@ void SceneView::drawPicture(const std::string& sprite, const SDL_Rect& dst, cons
         to.w = std::max(to.h, to.w * fill);
     }
     const std::string key = sprite + "@" + std::to_string(w) + "x" + std::to_string(h);
-    SDL_Texture* t = artTexture(key, w, h, [&](int tw, int th) { return art_.paint(sprite, tw, th); });
+    const auto paint = [&](int tw, int th, int firstRow, int endRow) { return art_.paint(sprite, tw, th, firstRow, endRow); };
+    const bool part = !bar && fill < 1;
+    // Stretched beforehand, the copy is of the texture's own size: the whole pixels of `to`.
+    const SDL_Rect whole{static_cast<int>(to.x), static_cast<int>(to.y), static_cast<int>(to.w), static_cast<int>(to.h)};
+    const bool stretched = !part && angle == 0 && stretchBeforehand(w, h, to, steady);
+    const Texture* t = artTexture(key, w, h, paint, stretched ? &whole : nullptr);
     if (!t) return;
-    from = {0, 0, w, h};
-    if (!bar && fill < 1) {
+    from = {0, 0, t->w, t->h};
+    if (part) {
         from.w = std::max(1, static_cast<int>(std::lround(static_cast<float>(w) * fill)));
         to.w *= fill;
     }
-    SDL_SetTextureColorMod(t, byteOf(tint.r), byteOf(tint.g), byteOf(tint.b));
-    SDL_SetTextureAlphaMod(t, byteOf(tint.a * alpha));
-    if (angle != 0) SDL_RenderCopyExF(renderer_, t, &from, &to, angle, nullptr, SDL_FLIP_NONE);
-    else SDL_RenderCopyF(renderer_, t, &from, &to);
+    copy(*t, &from, to, {byteOf(tint.r), byteOf(tint.g), byteOf(tint.b), byteOf(tint.a * alpha)}, angle);
 }
 
 void SceneView::drawText(const std::string& text, const engine::Style& style, const SDL_Rect& box, engine::Color colour, float alpha, bool shadow,
@@ -795,22 +1123,17 @@ void SceneView::drawText(const std::string& text, const engine::Style& style, co
     int y = area.y + (area.h - total) / 2;
     const float shadowOffset = std::max(1.0f, static_cast<float>(layout.px) * 0.07f);
     for (const TextLine& line : layout.lines) {
-        int tw = 0, th = 0;
-        SDL_Texture* t = textTexture(layout.face, layout.px, line.text, tw, th);
-        if (t) {
+        if (const Texture* t = textTexture(layout.face, layout.px, line.text)) {
+            const int tw = t->w, th = t->h;
             int x = area.x + (area.w - tw) / 2;
             if (style.align == engine::TextAlign::Left) x = area.x;
             if (style.align == engine::TextAlign::Right) x = area.x + area.w - tw;
             if (shadow) {
-                SDL_FRect s{static_cast<float>(x), static_cast<float>(y) + shadowOffset, static_cast<float>(tw), static_cast<float>(th)};
-                SDL_SetTextureColorMod(t, 0x10, 0x08, 0x28);
-                SDL_SetTextureAlphaMod(t, byteOf(0.55f * alpha * colour.a));
-                SDL_RenderCopyF(renderer_, t, nullptr, &s);
+                const SDL_FRect s{static_cast<float>(x), static_cast<float>(y) + shadowOffset, static_cast<float>(tw), static_cast<float>(th)};
+                copy(*t, nullptr, s, {0x10, 0x08, 0x28, byteOf(0.55f * alpha * colour.a)}, 0);
             }
-            SDL_Rect d{x, y, tw, th};
-            SDL_SetTextureColorMod(t, byteOf(colour.r), byteOf(colour.g), byteOf(colour.b));
-            SDL_SetTextureAlphaMod(t, byteOf(alpha * colour.a));
-            SDL_RenderCopy(renderer_, t, nullptr, &d);
+            const SDL_FRect d{static_cast<float>(x), static_cast<float>(y), static_cast<float>(tw), static_cast<float>(th)};
+            copy(*t, nullptr, d, {byteOf(colour.r), byteOf(colour.g), byteOf(colour.b), byteOf(alpha * colour.a)}, 0);
         }
         y += layout.lineHeight;
     }
@@ -826,14 +1149,11 @@ void SceneView::drawSlider(const Placed& p, const SDL_Rect& dst)
     if (track.outline.a <= 0) track.outline = kInk;
     if (hasRole(track, "segment")) {
         // Road segments join end to end into one line: square ends, flat colours.
-        SDL_SetRenderDrawColor(renderer_, byteOf(track.fill.r), byteOf(track.fill.g), byteOf(track.fill.b), byteOf(track.fill.a * p.alpha));
-        SDL_RenderFillRect(renderer_, &dst);
+        fillRect(dst, byteOf(track.fill.r), byteOf(track.fill.g), byteOf(track.fill.b), byteOf(track.fill.a * p.alpha));
         SDL_Rect done{dst.x, dst.y, static_cast<int>(std::lround(static_cast<float>(dst.w) * t)), dst.h};
-        SDL_SetRenderDrawColor(renderer_, 0xff, 0xc9, 0x33, byteOf(p.alpha));
-        SDL_RenderFillRect(renderer_, &done);
+        fillRect(done, 0xff, 0xc9, 0x33, byteOf(p.alpha));
         SDL_Rect shine{done.x, done.y + dst.h / 6, done.w, std::max(1, dst.h / 5)};
-        SDL_SetRenderDrawColor(renderer_, 0xff, 0xf0, 0xa8, byteOf(p.alpha));
-        SDL_RenderFillRect(renderer_, &shine);
+        fillRect(shine, 0xff, 0xf0, 0xa8, byteOf(p.alpha));
         return;
     }
     track.corner = p.base.h / 2;
@@ -842,7 +1162,7 @@ void SceneView::drawSlider(const Placed& p, const SDL_Rect& dst)
     const int inset = std::max(2, static_cast<int>(std::lround(5 * v.scale)));
     const SDL_Rect inner{dst.x + inset, dst.y + inset, dst.w - inset * 2, dst.h - inset * 2};
     const Rect innerBase{0, 0, p.base.w - 10, p.base.h - 10};
-    if (t > 0) drawPicture("bar/slider", inner, innerBase, t, engine::Color::white(), p.alpha, 0);
+    if (t > 0) drawPicture("bar/slider", inner, innerBase, t, engine::Color::white(), p.alpha, 0, p.rect.w == p.base.w && p.rect.h == p.base.h);
 }
 
 void SceneView::drawInputField(const Placed& p, const SDL_Rect& dst, double now)
@@ -873,8 +1193,7 @@ void SceneView::drawInputField(const Placed& p, const SDL_Rect& dst, double now)
         if (style.align == engine::TextAlign::Right) x = box.x + box.w;
         const int caretH = static_cast<int>(static_cast<float>(layout.px) * 1.1f);
         const SDL_Rect caret{x + 2, dst.y + (dst.h - caretH) / 2, std::max(2, static_cast<int>(std::lround(5 * v.scale))), caretH};
-        SDL_SetRenderDrawColor(renderer_, 0x7c, 0x5c, 0xff, 0xff);
-        SDL_RenderFillRect(renderer_, &caret);
+        fillRect(caret, 0x7c, 0x5c, 0xff, 0xff);
     }
 }
 
@@ -897,26 +1216,23 @@ void SceneView::drawOpening(const Placed& p, const SDL_Rect& dst)
     const float burst = std::clamp((p.openAge - static_cast<float>(Motion::kOpenSeconds)) / static_cast<float>(Motion::kBurstSeconds), 0.0f, 1.0f);
     if (burst >= 1) return;
     const int side = static_cast<int>(std::lround(std::max(p.base.w, p.base.h) * 1.8f * v.scale / 2));
-    if (SDL_Texture* t = artTexture("@burst@" + std::to_string(side), side, side, paintBurst)) {
+    if (const Texture* t = artTexture("@burst@" + std::to_string(side), side, side, paintBurst)) {
         const float size = static_cast<float>(std::max(dst.w, dst.h)) * 1.8f * (0.7f + 0.6f * p.glow + burst);
         const SDL_FRect to{static_cast<float>(dst.x) + static_cast<float>(dst.w) / 2 - size / 2,
                            static_cast<float>(dst.y) + static_cast<float>(dst.h) / 2 - size / 2, size, size};
-        SDL_SetTextureColorMod(t, 255, 255, 255);
-        SDL_SetTextureAlphaMod(t, byteOf(p.glow * p.alpha * (1 - burst)));
-        SDL_RenderCopyExF(renderer_, t, nullptr, &to, static_cast<double>(p.openAge) * 25.0, nullptr, SDL_FLIP_NONE);
+        copy(*t, nullptr, to, {0xff, 0xff, 0xff, byteOf(p.glow * p.alpha * (1 - burst))}, static_cast<double>(p.openAge) * 25.0);
     }
     const float grow = 1 + 0.5f * burst;
     const Rect base = p.base;
     const SDL_Rect box{dst.x + static_cast<int>(static_cast<float>(dst.w) * (1 - grow) / 2), dst.y + static_cast<int>(static_cast<float>(dst.h) * (1 - grow) / 2),
                        static_cast<int>(static_cast<float>(dst.w) * grow), static_cast<int>(static_cast<float>(dst.h) * grow)};
-    drawPicture(sprite, box, base, 1, engine::Color::white(), p.alpha * (1 - burst), p.angle);
+    drawPicture(sprite, box, base, 1, engine::Color::white(), p.alpha * (1 - burst), p.angle, false);
     // The flash, brightest the moment the box opens.
     const float flash = p.openAge < Motion::kOpenSeconds ? std::clamp((p.glow - 0.8f) / 0.2f, 0.0f, 1.0f) : 1 - burst;
     if (flash > 0) {
-        SDL_RenderSetClipRect(renderer_, nullptr);
+        clearClip();
         const SDL_Rect stage = pixelRect({0, 0, kDesignWidth, kDesignHeight});
-        SDL_SetRenderDrawColor(renderer_, 255, 250, 230, byteOf(0.85f * flash * p.alpha));
-        SDL_RenderFillRect(renderer_, &stage);
+        fillRect(stage, 255, 250, 230, byteOf(0.85f * flash * p.alpha));
     }
 }
 
@@ -930,6 +1246,7 @@ void SceneView::drawPlaced(const Placed& p, double now)
     setClip(p.clip);
     SDL_Rect dst = pixelRect(p.rect);
     const engine::Style& style = o.style;
+    const bool steady = p.rect.w == p.base.w && p.rect.h == p.base.h; // no motion changes its size
     switch (o.kind()) {
     case ObjectKind::Panel: drawBackground(p, dst, style); break;
     case ObjectKind::Text: {
@@ -949,14 +1266,13 @@ void SceneView::drawPlaced(const Placed& p, double now)
         drawBackground(p, dst, style);
         if (image.sprite.empty() && p.base.w >= kDesignWidth && p.base.h >= kDesignHeight) {
             // A whole-screen colour (the reveal's backgrounds): light rays in that colour.
-            drawPicture("bg/plain", dst, p.base, image.fill(), image.color, p.alpha, 0);
+            drawPicture("bg/plain", dst, p.base, image.fill(), image.color, p.alpha, 0, steady);
         } else if (image.sprite.empty()) {
             SDL_Rect block = dst;
             block.w = static_cast<int>(std::lround(static_cast<float>(block.w) * image.fill()));
-            SDL_SetRenderDrawColor(renderer_, byteOf(image.color.r), byteOf(image.color.g), byteOf(image.color.b), byteOf(image.color.a * p.alpha));
-            SDL_RenderFillRect(renderer_, &block);
+            fillRect(block, byteOf(image.color.r), byteOf(image.color.g), byteOf(image.color.b), byteOf(image.color.a * p.alpha));
         } else {
-            drawPicture(image.sprite.name, dst, p.base, image.fill(), image.color, p.alpha, p.angle);
+            drawPicture(image.sprite.name, dst, p.base, image.fill(), image.color, p.alpha, p.angle, steady);
         }
         break;
     }
@@ -982,7 +1298,7 @@ void SceneView::drawPlaced(const Placed& p, double now)
             look.fill = {style.fill.r * tint.r, style.fill.g * tint.g, style.fill.b * tint.b, style.fill.a};
             drawBackground(shownAs, dst, look);
         }
-        drawPicture(button.sprite.name, dst, p.base, 1, tint, alpha, p.angle);
+        drawPicture(button.sprite.name, dst, p.base, 1, tint, alpha, p.angle, steady && !(pressed_ == &o && pressInside_));
         break;
     }
     case ObjectKind::InputField: drawInputField(p, dst, now); break;

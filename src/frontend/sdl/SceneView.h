@@ -33,6 +33,15 @@ public:
     SceneView(const SceneView&) = delete;
     SceneView& operator=(const SceneView&) = delete;
 
+    // The pixel formats textures are made in: the painted art's and the text's. The window's
+    // are the defaults; an off-screen picture picks the ones SDL blits fastest into it.
+    struct TextureFormats {
+        Uint32 art = SDL_PIXELFORMAT_RGBA32;
+        Uint32 text = SDL_PIXELFORMAT_ARGB8888;
+    };
+    // Before the first draw.
+    void setTextureFormats(TextureFormats formats) { formats_ = formats; }
+
     // The window whose pointer coordinates the events carry (none for off-screen drawing).
     void setWindow(SDL_Window* window) { window_ = window; }
     void setAdverts(HouseAdverts* adverts) { adverts_ = adverts; }
@@ -91,6 +100,13 @@ private:
         SDL_Texture* texture = nullptr;
         int w = 0, h = 0;
         std::uint64_t lastUsed = 0;
+        // Every pixel outside `inked` is fully transparent, every one inside `solid` fully
+        // opaque (either may be empty): what a copy can leave out, or need not blend.
+        SDL_Rect inked{0, 0, 0, 0}, solid{0, 0, 0, 0};
+    };
+    // A copy's colour and alpha modulation.
+    struct Mod {
+        std::uint8_t r = 0xff, g = 0xff, b = 0xff, a = 0xff;
     };
 
     std::vector<Placed> layout(double now, bool tracking);
@@ -105,20 +121,50 @@ private:
     // Drawing.
     void drawPlaced(const Placed& p, double now);
     void drawBackground(const Placed& p, const SDL_Rect& dst, const engine::Style& style);
+    // `steady`: its size is not changing with motion (it may be stretched once, beforehand).
     void drawPicture(const std::string& sprite, const SDL_Rect& dst, const engine::Rect& base, float fill, engine::Color tint, float alpha,
-                     float angle);
+                     float angle, bool steady = true);
     void drawText(const std::string& text, const engine::Style& style, const SDL_Rect& box, engine::Color colour, float alpha, bool shadow,
                   int insetLeft = 0);
     void drawSlider(const Placed& p, const SDL_Rect& dst);
     void drawInputField(const Placed& p, const SDL_Rect& dst, double now);
     void drawOpening(const Placed& p, const SDL_Rect& dst);
     void drawAdvertOverlay();
-    SDL_Texture* artTexture(const std::string& key, int w, int h, const std::function<Canvas(int, int)>& paint);
-    SDL_Texture* textTexture(Face face, int px, const std::string& text, int& w, int& h);
+    // Paints the rows from `firstRow` to before `endRow` of a w x h picture (see Canvas).
+    using Painter = std::function<Canvas(int w, int h, int firstRow, int endRow)>;
+    // The art painted at w x h; with a `stretchTo` size (software renderer only), painted at
+    // w x h and stretched to that size once, as the renderer would stretch it at every copy.
+    const Texture* artTexture(const std::string& key, int w, int h, const Painter& paint, const SDL_Rect* stretchTo = nullptr);
+    // Whether a copy of a w x h texture to `to` should use a copy stretched beforehand.
+    bool stretchBeforehand(int w, int h, const SDL_FRect& to, bool steady) const;
+    // What a frame draws, in order: a copy of a texture, or a fill (no texture; `mod` is its
+    // colour), with the clip rectangle it is drawn in. Drawing records them and flush()
+    // draws them, leaving out what later ones cover.
+    struct Op {
+        SDL_Texture* texture = nullptr;
+        SDL_Rect src{0, 0, 0, 0};
+        SDL_FRect dst{0, 0, 0, 0};
+        Mod mod;
+        bool blend = true;
+        double angle = 0;
+        bool clipped = false;
+        SDL_Rect clip{0, 0, 0, 0};
+    };
+    void record(Op op);
+    void flush();
+    // Copies as SDL_RenderCopy(Ex)F would, in parts on the software renderer: without the
+    // pixels that cannot change anything, and without blending where it cannot matter.
+    void copy(const Texture& t, const SDL_Rect* from, const SDL_FRect& to, Mod mod, double angle);
+    // SDL_RenderFillRect, without blending when the colour is opaque.
+    void fillRect(const SDL_Rect& r, std::uint8_t red, std::uint8_t green, std::uint8_t blue, std::uint8_t alpha);
+    const Texture* textTexture(Face face, int px, const std::string& text);
+    // Records where the texture's pixels are (see Texture).
+    void measure(Texture& t, const void* pixels, int pitch, Uint32 format) const;
     const TextLayout& fitText(const std::string& text, Face face, int px, int w, int h);
     void evict();
     SDL_Rect pixelRect(const engine::Rect& design) const;
     void setClip(const engine::Rect& clip);
+    void clearClip();
 
     engine::Scene& scene_;
     SDL_Renderer* renderer_;
@@ -126,6 +172,11 @@ private:
     Art& art_;
     SDL_Window* window_ = nullptr;
     HouseAdverts* adverts_ = nullptr;
+    TextureFormats formats_;
+    bool software_ = false; // SDL's software renderer, whose stretching is costly
+    bool clipped_ = false;  // a clip rectangle is set, in pixels:
+    SDL_Rect clip_{0, 0, 0, 0};
+    std::vector<Op> ops_;
     Motion motion_;
     std::unordered_map<const engine::SceneObject*, Scroll> scrolls_;
     std::unordered_map<std::string, Texture> textures_;

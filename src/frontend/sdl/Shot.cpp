@@ -2,6 +2,7 @@
 
 #include "frontend/sdl/Art.h"
 #include "frontend/sdl/Fonts.h"
+#include "frontend/sdl/OffScreen.h"
 #include "frontend/sdl/SceneView.h"
 #include "frontend/sdl/Sdl.h"
 #include "scene/GameScene.h"
@@ -20,23 +21,23 @@ bool writeShot(GameScene& game, const std::filesystem::path& out, int width, int
         return false;
     }
     bool written = false;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
-    if (!renderer) {
-        error = std::string("renderer: ") + SDL_GetError();
-    } else {
-        {
-            Fonts fonts;
-            Art art(&game.content(), &fonts);
-            SceneView view(game.scene(), renderer, fonts, art);
-            view.draw(0);
-            SDL_RenderFlush(renderer);
+    {
+        OffScreen picture(width, height);
+        if (!picture.ok()) {
+            error = picture.error();
+        } else {
+            {
+                Fonts fonts;
+                Art art(&game.content(), &fonts);
+                SceneView view(game.scene(), picture.renderer(), fonts, art);
+                view.setTextureFormats(OffScreen::textureFormats());
+                view.draw(0);
+                SDL_RenderFlush(picture.renderer());
+            }
+            written = IMG_SavePNG(picture.picture(), out.string().c_str()) == 0;
+            if (!written) error = std::string("cannot write ") + out.string() + ": " + IMG_GetError();
         }
-        written = IMG_SavePNG(surface, out.string().c_str()) == 0;
-        if (!written) error = std::string("cannot write ") + out.string() + ": " + IMG_GetError();
     }
-    if (renderer) SDL_DestroyRenderer(renderer);
-    if (surface) SDL_FreeSurface(surface);
     if (!ttfWasUp) TTF_Quit();
     return written;
 }
