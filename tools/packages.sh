@@ -18,9 +18,10 @@ ensure_packages() {
 
 # What every build needs.
 BUILD_PACKAGES="cmake ninja-build g++ pkg-config nlohmann-json3-dev"
-# The window: SDL2 with its font, sound and image libraries, and the fonts built into the
-# binary (League Spartan for titles and numbers, Lato for body text).
-WINDOW_PACKAGES="libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev fonts-league-spartan fonts-lato"
+# The window: SDL2 with its font library, zlib for the PNG files of `skirmbox shot`, and the
+# fonts built into the binary (League Spartan for titles and numbers, Lato for body text).
+# The game mixes its own sound on SDL's audio device.
+WINDOW_PACKAGES="libsdl2-dev libsdl2-ttf-dev zlib1g-dev fonts-league-spartan fonts-lato"
 # The window's tests run in CI too (on SDL's off-screen and dummy drivers).
 TEST_PACKAGES="libgtest-dev $WINDOW_PACKAGES"
 # The fuzz targets: clang with its sanitizer and libFuzzer runtimes; the conformance test's

@@ -1,4 +1,5 @@
 // The game's own screens, drawn by the window's renderer.
+#include "PngRead.h"
 #include "SdlTestSupport.h"
 #include "engine/Json.h"
 #include "frontend/sdl/SceneView.h"
@@ -77,17 +78,17 @@ TEST_F(ScreensTest, AScreenshotHasTheAskedSizeAndIsNotBlank)
     const std::filesystem::path out = home.path() / "shot.png";
     std::string error;
     ASSERT_TRUE(sdl::writeShot(*game, out, 216, 384, error)) << error;
-    SDL_Surface* picture = IMG_Load(out.c_str());
-    ASSERT_NE(picture, nullptr) << IMG_GetError();
-    EXPECT_EQ(picture->w, 216);
-    EXPECT_EQ(picture->h, 384);
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(picture, SDL_PIXELFORMAT_ARGB8888, 0);
-    std::set<Uint32> colours;
-    for (int y = 0; y < rgba->h; y += 3)
-        for (int x = 0; x < rgba->w; x += 3) colours.insert(static_cast<const Uint32*>(rgba->pixels)[y * (rgba->pitch / 4) + x]);
+    const testing::PngPicture picture = testing::readPng(out);
+    ASSERT_EQ(picture.problem, "");
+    EXPECT_EQ(picture.width, 216);
+    EXPECT_EQ(picture.height, 384);
+    std::set<std::uint32_t> colours;
+    for (std::size_t y = 0; y < 384; y += 3)
+        for (std::size_t x = 0; x < 216; x += 3) {
+            const std::uint8_t* pixel = picture.rgba.data() + (y * 216 + x) * 4;
+            colours.insert(static_cast<std::uint32_t>(pixel[0]) << 24 | pixel[1] << 16 | pixel[2] << 8 | pixel[3]);
+        }
     EXPECT_GT(colours.size(), 40u);
-    SDL_FreeSurface(rgba);
-    SDL_FreeSurface(picture);
 
     EXPECT_FALSE(sdl::writeShot(*game, out, 0, 384, error));
 }

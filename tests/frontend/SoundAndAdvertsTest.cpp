@@ -1,9 +1,10 @@
-// The window's sound (the synthesised clips and the mixer's muting) and its house adverts.
+// The window's sound (the synthesised clips and their mixing) and its house adverts.
 #include "SdlTestSupport.h"
 #include "engine/Json.h"
 #include "frontend/sdl/HouseAdverts.h"
 #include "frontend/sdl/MixerAudio.h"
 #include "frontend/sdl/Synth.h"
+#include "frontend/sdl/VoiceMix.h"
 #include "scene/Content.h"
 
 #include <algorithm>
@@ -34,28 +35,59 @@ TEST(Synth, EveryClipTheGameNamesIsMadeAudibleAtItsAnnouncedLength)
     EXPECT_EQ(synth.make("voice/Pip").samples, synth.make("voice/Pip").samples);
 }
 
+TEST(VoiceMix, LoudClipsTogetherSaturateInsteadOfWrappingAround)
+{
+    const std::vector<std::int16_t> high(8, 30000), low(8, -30000);
+    sdl::VoiceMix mix;
+    mix.start(0, high, false, sdl::VoiceMix::kFullVolume);
+    mix.start(9, high, false, sdl::VoiceMix::kFullVolume);
+    std::vector<std::int16_t> out(8, 1);
+    mix.mixInto(out);
+    EXPECT_EQ(out, std::vector<std::int16_t>(8, 32767));
+
+    mix.start(0, low, false, sdl::VoiceMix::kFullVolume);
+    mix.start(9, low, false, sdl::VoiceMix::kFullVolume);
+    mix.start(10, high, false, sdl::VoiceMix::kFullVolume / 2);
+    mix.mixInto(out);
+    EXPECT_EQ(out, std::vector<std::int16_t>(8, -32768));
+
+    mix.mixInto(out); // every clip has ended
+    EXPECT_EQ(out, std::vector<std::int16_t>(8, 0));
+    EXPECT_EQ(mix.freeChannel(9), 9); // an ended clip frees its channel
+}
+
+TEST(VoiceMix, AMutedMixIsSilentAndItsVoicesGoOn)
+{
+    const std::vector<std::int16_t> clip = {100, 200, 300, 400, 500, 600};
+    sdl::VoiceMix mix;
+    mix.start(0, clip, true, sdl::VoiceMix::kFullVolume);
+    std::vector<std::int16_t> out(4);
+    mix.setMuted(true);
+    mix.mixInto(out);
+    EXPECT_EQ(out, std::vector<std::int16_t>(4, 0));
+    mix.setMuted(false);
+    mix.mixInto(out); // the looping clip goes on from where it was, then over again
+    EXPECT_EQ(out, (std::vector<std::int16_t>{500, 600, 100, 200}));
+}
+
 class MixerTest : public testing::SdlTest {};
 
-TEST_F(MixerTest, ADisabledListenerMutesEveryChannelAndClipsPlayedWhileMuted)
+// The device's callback runs on SDL's audio thread meanwhile (the sanitizers watch it).
+TEST_F(MixerTest, PlaysStopsAndMutesOnTheDummyDevice)
 {
     const Content content = builtInContent();
     engine::Log log;
     sdl::MixerAudio audio(&content, log);
     if (!audio.open()) GTEST_SKIP() << "the dummy audio driver did not open";
     audio.play("Music", "music/theme", engine::PlayMode::FromStart);
-    audio.play("SoundSource", "sfx/coins", engine::PlayMode::FromStart);
-    const auto loudest = [] {
-        int v = 0;
-        for (int channel = 0; channel < Mix_AllocateChannels(-1); ++channel) v = std::max(v, Mix_Volume(channel, -1));
-        return v;
-    };
-    EXPECT_GT(loudest(), 0);
+    for (int i = 0; i < 40; ++i) audio.play("SoundSource", "sfx/coins", engine::PlayMode::OnceOver);
     audio.setListenerEnabled(false);
-    EXPECT_EQ(loudest(), 0);
-    audio.play("SoundSource", "sfx/gems", engine::PlayMode::OnceOver);
-    EXPECT_EQ(loudest(), 0);
+    audio.play("SoundSource", "sfx/gems", engine::PlayMode::FromStart);
+    SDL_Delay(50);
     audio.setListenerEnabled(true);
-    EXPECT_GT(loudest(), 0);
+    audio.stop("SoundSource");
+    audio.stop("Nobody");
+    EXPECT_GT(audio.clipSeconds("sfx/coins"), 0);
 }
 
 // Records what the advertising service tells the game.

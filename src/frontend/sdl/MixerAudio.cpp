@@ -1,55 +1,87 @@
 #include "frontend/sdl/MixerAudio.h"
 
+#include <algorithm>
+#include <array>
+#include <cstring>
+
 namespace skirmbox::sdl {
 namespace {
 
 constexpr int kSourceChannels = 8; // channels kept for sources; the rest take overlapping clips
-constexpr int kChannels = 32;
+constexpr int kMusicVolume = VoiceMix::kFullVolume * 55 / 100; // music sits under the effects
+
+// Keeps the audio callback out while the voices change.
+class DeviceLock {
+public:
+    explicit DeviceLock(SDL_AudioDeviceID device) : device_(device) { SDL_LockAudioDevice(device_); }
+    ~DeviceLock() { SDL_UnlockAudioDevice(device_); }
+    DeviceLock(const DeviceLock&) = delete;
+    DeviceLock& operator=(const DeviceLock&) = delete;
+
+private:
+    SDL_AudioDeviceID device_;
+};
 
 } // namespace
 
-MixerAudio::MixerAudio(const Content* content, const engine::Log& log) : synth_(content)
+MixerAudio::MixerAudio(const Content* content, const engine::Log& log) : synth_(content), log_(log) {}
+
+bool MixerAudio::open()
 {
-    if (SDL_WasInit(SDL_INIT_AUDIO) == 0 && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        log.write(std::string("sound: no audio device (") + SDL_GetError() + "); playing silently");
-        return;
+    if (tried_) return device_ != 0;
+    tried_ = true;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        log_.write(std::string("sound: no audio device (") + SDL_GetError() + "); playing silently");
+        return false;
     }
+    audioUp_ = true;
+    SDL_AudioSpec wanted{};
+    wanted.freq = Synth::kRate;
+    wanted.format = AUDIO_S16SYS;
+    wanted.channels = 2;
+    wanted.samples = 1024;
+    wanted.callback = &MixerAudio::fill;
+    wanted.userdata = this;
     // No format changes allowed: SDL converts, so the synthesised clips are always right.
-    if (Mix_OpenAudioDevice(Synth::kRate, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) {
-        log.write(std::string("sound: no audio device (") + Mix_GetError() + "); playing silently");
-        return;
+    SDL_AudioSpec obtained{};
+    device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
+    if (device_ == 0) {
+        log_.write(std::string("sound: no audio device (") + SDL_GetError() + "); playing silently");
+        return false;
     }
-    open_ = true;
-    Mix_AllocateChannels(kChannels);
-    Mix_ReserveChannels(kSourceChannels);
+    SDL_PauseAudioDevice(device_, 0);
+    return true;
 }
 
 MixerAudio::~MixerAudio()
 {
-    if (!open_) return;
-    Mix_HaltChannel(-1);
-    for (auto& [name, loaded] : clips_)
-        if (loaded->chunk) Mix_FreeChunk(loaded->chunk);
-    Mix_CloseAudio();
+    if (device_ != 0) SDL_CloseAudioDevice(device_);
+    if (audioUp_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void MixerAudio::fill(void* self, Uint8* stream, int bytes)
+{
+    VoiceMix& mix = static_cast<MixerAudio*>(self)->mix_;
+    std::array<std::int16_t, 2048> part;
+    const std::size_t samples = static_cast<std::size_t>(bytes) / sizeof(std::int16_t);
+    for (std::size_t done = 0; done < samples; done += part.size()) {
+        const std::size_t count = std::min(part.size(), samples - done);
+        mix.mixInto(std::span(part.data(), count));
+        std::memcpy(stream + done * sizeof(std::int16_t), part.data(), count * sizeof(std::int16_t));
+    }
 }
 
 void MixerAudio::prepare()
 {
-    if (!open_) return;
+    if (!open()) return;
     for (const std::string& name : synth_.allNames()) load(name);
 }
 
-MixerAudio::Loaded* MixerAudio::load(const std::string& clip)
+const Clip& MixerAudio::load(const std::string& clip)
 {
     auto& slot = clips_[clip];
-    if (!slot) {
-        slot = std::make_unique<Loaded>();
-        slot->clip = synth_.make(clip);
-        // The chunk refers to the clip's samples, which live as long as this object.
-        slot->chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(slot->clip.samples.data()),
-                                        static_cast<Uint32>(slot->clip.samples.size() * sizeof(std::int16_t)));
-    }
-    return slot.get();
+    if (!slot) slot = std::make_unique<Clip>(synth_.make(clip));
+    return *slot;
 }
 
 int MixerAudio::channelOf(const std::string& source)
@@ -61,42 +93,34 @@ int MixerAudio::channelOf(const std::string& source)
     return channel;
 }
 
-void MixerAudio::applyVolume(int channel)
-{
-    const auto found = volumes_.find(channel);
-    Mix_Volume(channel, enabled_ ? (found == volumes_.end() ? MIX_MAX_VOLUME : found->second) : 0);
-}
-
 void MixerAudio::play(const std::string& source, const std::string& clip, engine::PlayMode mode)
 {
-    if (!open_ || clip.empty()) return;
-    Loaded* loaded = load(clip);
-    if (!loaded->chunk) return;
-    const bool music = loaded->clip.loops;
-    int channel = -1;
-    if (mode == engine::PlayMode::FromStart) {
-        channel = channelOf(source);
-        Mix_HaltChannel(channel);
-    }
-    channel = Mix_PlayChannel(channel, loaded->chunk, music ? -1 : 0);
-    if (channel < 0) return;
-    // Music sits under the effects.
-    volumes_[channel] = music ? MIX_MAX_VOLUME * 55 / 100 : MIX_MAX_VOLUME;
-    applyVolume(channel);
+    if (!open() || clip.empty()) return;
+    const Clip& loaded = load(clip); // synthesised outside the lock: the callback never waits for it
+    const int volume = loaded.loops ? kMusicVolume : VoiceMix::kFullVolume;
+    const int sourceChannel = mode == engine::PlayMode::FromStart ? channelOf(source) : -1;
+    const DeviceLock lock(device_);
+    const int channel = sourceChannel >= 0 ? sourceChannel : mix_.freeChannel(kSourceChannels);
+    if (channel >= 0) mix_.start(channel, loaded.samples, loaded.loops, volume);
 }
 
 void MixerAudio::stop(const std::string& source)
 {
-    if (!open_) return;
+    if (device_ == 0) return; // nothing has played
     const auto found = channels_.find(source);
-    if (found != channels_.end()) Mix_HaltChannel(found->second);
+    if (found == channels_.end()) return;
+    const DeviceLock lock(device_);
+    mix_.halt(found->second);
 }
 
 void MixerAudio::setListenerEnabled(bool enabled)
 {
-    enabled_ = enabled;
-    if (!open_) return;
-    for (int channel = 0; channel < kChannels; ++channel) applyVolume(channel);
+    if (device_ == 0) {
+        mix_.setMuted(!enabled); // (no callback runs yet)
+        return;
+    }
+    const DeviceLock lock(device_);
+    mix_.setMuted(!enabled);
 }
 
 } // namespace skirmbox::sdl

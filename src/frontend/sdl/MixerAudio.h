@@ -1,13 +1,15 @@
 #pragma once
-// The scene's audio through SDL2_mixer. Each audio source plays on a channel of its own:
-// playing from the start replaces what that source plays, playing once over lets the
-// clip overlap on any free channel. A disabled listener mutes every channel, music and
-// effects alike. Clips are synthesised by our code (see Synth); with no audio device the
-// game runs silently and every call does nothing but keep the clips' lengths.
+// The scene's audio, mixed by our code (see VoiceMix) on SDL's audio device. Each audio
+// source plays on a channel of its own: playing from the start replaces what that source
+// plays, playing once over lets the clip overlap on any free channel (and is left out when
+// every such channel is taken). A disabled listener mutes every channel, music and effects
+// alike. Clips are synthesised by our code (see Synth); with no audio device the game runs
+// silently and every call does nothing but keep the clips' lengths.
 #include "engine/AudioOutput.h"
 #include "engine/Log.h"
 #include "frontend/sdl/Sdl.h"
 #include "frontend/sdl/Synth.h"
+#include "frontend/sdl/VoiceMix.h"
 
 #include <map>
 #include <memory>
@@ -17,14 +19,18 @@ namespace skirmbox::sdl {
 
 class MixerAudio : public engine::AudioOutput {
 public:
-    // Opens the audio device; on failure writes one log line and stays silent.
+    // The device is opened at the first sound or at prepare(), not here: opening it takes a
+    // few milliseconds that the first frame need not wait for. `log` outlives this object.
     MixerAudio(const Content* content, const engine::Log& log);
     ~MixerAudio() override;
     MixerAudio(const MixerAudio&) = delete;
     MixerAudio& operator=(const MixerAudio&) = delete;
 
-    bool open() const { return open_; }
-    // Synthesises every clip the game names now rather than at its first play.
+    // Opens the audio device the first time; when it cannot, writes one log line and the game
+    // stays silent. Whether it is open.
+    bool open();
+    // Opens the device and synthesises every clip the game names now rather than at its first
+    // play.
     void prepare();
 
     void play(const std::string& source, const std::string& clip, engine::PlayMode mode) override;
@@ -33,20 +39,19 @@ public:
     double clipSeconds(const std::string& clip) const override { return synth_.secondsOf(clip); }
 
 private:
-    struct Loaded {
-        Clip clip;
-        Mix_Chunk* chunk = nullptr;
-    };
-    Loaded* load(const std::string& clip);
+    static void fill(void* self, Uint8* stream, int bytes);
+    const Clip& load(const std::string& clip);
     int channelOf(const std::string& source);
-    void applyVolume(int channel);
 
     Synth synth_;
-    bool open_ = false;
-    bool enabled_ = true;
-    std::map<std::string, std::unique_ptr<Loaded>> clips_;
+    const engine::Log& log_;
+    bool tried_ = false;   // to open the device
+    bool audioUp_ = false; // this object started SDL's audio
+    SDL_AudioDeviceID device_ = 0;
+    // The voices play these clips' samples: the device is closed before they go.
+    std::map<std::string, std::unique_ptr<Clip>> clips_;
     std::map<std::string, int> channels_;
-    std::map<int, int> volumes_; // each channel's volume while the listener is enabled
+    VoiceMix mix_; // locked with the device while the callback could run
 };
 
 } // namespace skirmbox::sdl

@@ -1,6 +1,4 @@
 #pragma once
 // The SDL headers, in one place: only src/frontend/sdl includes this file.
 #include <SDL.h>
-#include <SDL_image.h>
-#include <SDL_mixer.h>
 #include <SDL_ttf.h>

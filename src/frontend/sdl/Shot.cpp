@@ -3,11 +3,34 @@
 #include "frontend/sdl/Art.h"
 #include "frontend/sdl/Fonts.h"
 #include "frontend/sdl/OffScreen.h"
+#include "frontend/sdl/PngFile.h"
 #include "frontend/sdl/SceneView.h"
 #include "frontend/sdl/Sdl.h"
 #include "scene/GameScene.h"
 
+#include <vector>
+
 namespace skirmbox::sdl {
+namespace {
+
+bool writePicture(SDL_Surface* picture, const std::filesystem::path& out, std::string& error)
+{
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(picture->w) * static_cast<std::size_t>(picture->h) * 4);
+    if (SDL_LockSurface(picture) != 0) {
+        error = std::string("cannot write ") + out.string() + ": " + SDL_GetError();
+        return false;
+    }
+    const int converted = SDL_ConvertPixels(picture->w, picture->h, picture->format->format, picture->pixels, picture->pitch,
+                                            SDL_PIXELFORMAT_RGBA32, rgba.data(), picture->w * 4);
+    SDL_UnlockSurface(picture);
+    if (converted != 0) {
+        error = std::string("cannot write ") + out.string() + ": " + SDL_GetError();
+        return false;
+    }
+    return writePng(out, rgba, picture->w, picture->h, error);
+}
+
+} // namespace
 
 bool writeShot(GameScene& game, const std::filesystem::path& out, int width, int height, std::string& error)
 {
@@ -34,8 +57,7 @@ bool writeShot(GameScene& game, const std::filesystem::path& out, int width, int
                 view.draw(0);
                 SDL_RenderFlush(picture.renderer());
             }
-            written = IMG_SavePNG(picture.picture(), out.string().c_str()) == 0;
-            if (!written) error = std::string("cannot write ") + out.string() + ": " + IMG_GetError();
+            written = writePicture(picture.picture(), out, error);
         }
     }
     if (!ttfWasUp) TTF_Quit();
