@@ -15,8 +15,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iostream>
+#include <future>
 #include <functional>
+#include <iostream>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -183,14 +184,21 @@ int runPlay(const Options& options, std::chrono::steady_clock::time_point starte
         std::cerr << "skirmbox play: unexpected argument " << options.positional.front() << "\n" << kUsage;
         return kUsageError;
     }
-    const auto document = checkedContent(options);
-    if (!document) return kUsageError;
-    std::vector<std::string> problems;
-    const skirmbox::Content content = skirmbox::readContent(*document, problems);
+    auto reading = std::async(std::launch::async, [&options]() -> std::optional<skirmbox::Content> {
+        const auto document = checkedContent(options);
+        if (!document) return std::nullopt;
+        std::vector<std::string> problems;
+        return skirmbox::readContent(*document, problems);
+    });
+    std::optional<skirmbox::Content> content;
+    const skirmbox::sdl::ContentWait waitForContent = [&]() -> const skirmbox::Content* {
+        content = reading.get();
+        return content ? &*content : nullptr;
+    };
     skirmbox::sdl::PlayOptions play;
     play.started = started;
     if (options.dataDir) play.dataDir = *options.dataDir;
-    return skirmbox::sdl::play(content, play);
+    return skirmbox::sdl::play(waitForContent, kUsageError, play);
 }
 
 } // namespace

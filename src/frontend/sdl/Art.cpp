@@ -578,7 +578,11 @@ void Art::paintText(Canvas& c, const std::string& text, float centreX, float cen
 {
     if (!fonts_) return;
     const int px = std::max(6, static_cast<int>(heightArt * c.scale()));
-    SDL_Surface* s = fonts_->render(Face::Heavy, px, text);
+    SDL_Surface* s = nullptr;
+    {
+        std::lock_guard lock(fontsInUse_);
+        s = fonts_->render(Face::Heavy, px, text);
+    }
     if (!s) return;
     if (SDL_LockSurface(s) == 0) {
         // ARGB8888 in memory is B, G, R, A on little-endian machines: swap into RGBA.

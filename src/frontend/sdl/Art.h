@@ -10,6 +10,7 @@
 #include "state/Rarity.h"
 
 #include <limits>
+#include <mutex>
 #include <string>
 #include <string_view>
 
@@ -53,6 +54,7 @@ private:
 
     const Content* content_;
     Fonts* fonts_;
+    mutable std::mutex fontsInUse_; // bands of a picture are painted on several threads
 };
 
 } // namespace skirmbox::sdl

@@ -30,6 +30,17 @@ namespace {
 const std::vector<std::string> kPlacements = {"Rewarded_Android", "Interstitial_Android"};
 constexpr std::uint64_t kFrameMs = 16; // a frame every 1/60 s while something moves
 
+// The window's icon: the mega box, drawn like everything else.
+void setIcon(SDL_Window* window, const Art& art)
+{
+    const Canvas icon = art.paint("reward/megabox", 128, 128);
+    std::vector<std::uint8_t> pixels = icon.rgba();
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), 128, 128, 32, 128 * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return;
+    SDL_SetWindowIcon(window, surface);
+    SDL_FreeSurface(surface);
+}
+
 class Session {
 public:
     Session(const Content& content, const std::filesystem::path& dataDir, SDL_Window* window, SDL_Renderer* renderer)
@@ -65,6 +76,7 @@ public:
         }
         const auto firstFrame = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
         log_.write("first frame drawn " + std::to_string(firstFrame.count()) + " ms after start");
+        setIcon(window_, art_);
         audio_.prepare(); // the loading screen is up; the music starts when it ends
 
         while (!quit_) {
@@ -213,17 +225,6 @@ private:
     bool busy_ = true, dirty_ = false, quit_ = false, quitDone_ = false, inBackground_ = false;
 };
 
-// The window's icon: the mega box, drawn like everything else.
-void setIcon(SDL_Window* window, const Art& art)
-{
-    const Canvas icon = art.paint("reward/megabox", 128, 128);
-    std::vector<std::uint8_t> pixels = icon.rgba();
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), 128, 128, 32, 128 * 4, SDL_PIXELFORMAT_RGBA32);
-    if (!surface) return;
-    SDL_SetWindowIcon(window, surface);
-    SDL_FreeSurface(surface);
-}
-
 } // namespace
 
 std::string adsGameIdFrom(const std::filesystem::path& dataDir)
@@ -243,7 +244,7 @@ std::string adsGameIdFrom(const std::filesystem::path& dataDir)
     return {};
 }
 
-int play(const Content& content, const PlayOptions& options)
+int play(const ContentWait& waitForContent, int noContentStatus, const PlayOptions& options)
 {
 #if defined(__GLIBC__)
     // Painting a picture takes a few MiB for a moment. Left to itself, glibc raises its mmap
@@ -307,13 +308,11 @@ int play(const Content& content, const PlayOptions& options)
             status = 1;
         }
     }
+    const Content* content = waitForContent();
+    if (!content && status == 0) status = noContentStatus;
     if (status == 0) {
         try {
-            Session session(content, dataDir, window, renderer);
-            {
-                Fonts iconFonts;
-                setIcon(window, Art(&content, &iconFonts));
-            }
+            Session session(*content, dataDir, window, renderer);
             session.run(options.started);
         } catch (const std::exception& e) {
             std::cerr << "skirmbox: " << e.what() << "\n";

@@ -8,6 +8,7 @@
 // step from SDL's event filter, as a phone may give no time afterwards.
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,8 +24,13 @@ struct PlayOptions {
     std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
 };
 
-// Runs the game until the window closes; returns the exit status (1 when no window can open).
-int play(const Content& content, const PlayOptions& options);
+// Gives the game's content once it is read, or nullptr when it cannot be (having said why).
+// It is read on another thread while SDL and the window start, which take about as long.
+using ContentWait = std::function<const Content*()>;
+
+// Runs the game until the window closes; returns the exit status: 1 when no window can
+// open, `noContentStatus` when `content` gives nothing.
+int play(const ContentWait& content, int noContentStatus, const PlayOptions& options);
 
 // The advertising game id: the environment's SKIRMBOX_ADS_GAME_ID, else "adsGameId" in the
 // data directory's settings.json, else empty. Never logged.

@@ -2,6 +2,7 @@
 
 #include "engine/Widgets.h"
 #include "frontend/sdl/HouseAdverts.h"
+#include "frontend/sdl/Stretch.h"
 
 #include <algorithm>
 #include <cmath>
@@ -36,6 +37,22 @@ Rect intersection(const Rect& a, const Rect& b)
 std::uint8_t byteOf(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
 // Roles are words: "title headline" has both.
+// Gives white ARGB8888 text (as the fonts render it) a colour and an alpha, as SDL's colour
+// and alpha modulation would at every copy.
+bool tintWhiteText(SDL_Surface& s, std::uint8_t red, std::uint8_t green, std::uint8_t blue, std::uint8_t alpha)
+{
+    if (s.format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_LockSurface(&s) != 0) return false;
+    const Uint32 rgb = static_cast<Uint32>(red) << 16 | static_cast<Uint32>(green) << 8 | blue;
+    for (int y = 0; y < s.h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<std::uint8_t*>(s.pixels) + static_cast<std::ptrdiff_t>(y) * s.pitch);
+        for (int x = 0; x < s.w; ++x) row[x] = ((row[x] >> 24) * alpha / 255) << 24 | rgb;
+    }
+    SDL_UnlockSurface(&s);
+    return true;
+}
+
+SDL_FRect floatRect(const SDL_Rect& r) { return {static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.w), static_cast<float>(r.h)}; }
+
 bool hasRole(const engine::Style& style, std::string_view role)
 {
     std::string_view rest = style.role;
@@ -643,19 +660,17 @@ const SceneView::Texture* SceneView::artTexture(const std::string& key, int w, i
         found->second.lastUsed = drawCount_;
         return &found->second;
     }
-    // Painted band by band: four floats a pixel for a whole picture would be many MiB for a
-    // moment (11 MiB for the closed mega box in a 720 x 1280 window).
-    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
-    constexpr std::size_t kBandBytes = 1u << 20;
-    const int bandRows = std::max(1, static_cast<int>(kBandBytes / (static_cast<std::size_t>(w) * 4 * sizeof(float))));
-    for (int y = 0; y < h; y += bandRows) {
-        const std::vector<std::uint8_t> band = paint(w, h, y, std::min(h, y + bandRows)).rgba();
-        std::memcpy(&pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) * 4], band.data(), band.size());
-    }
+    std::vector<std::uint8_t> pixels = paintInBands(w, h, paint, &painters_);
     const int tw = stretchTo ? stretchTo->w : w, th = stretchTo ? stretchTo->h : h;
     // The software renderer's textures are surfaces in memory: a streaming one is written in
-    // place, with no copy on the side.
-    SDL_Texture* t = SDL_CreateTexture(renderer_, formats_.art, software_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, tw, th);
+    // place, with no copy on the side. Its rows are made an odd number of pixels long (the
+    // last one, left transparent, is never copied): SDL copies opaque pixels from rows whose
+    // length is a multiple of 8 bytes with stores that bypass the cache, and the blended
+    // copies drawn over them then wait on memory (half of a frame's time, measured); other
+    // rows it copies with memcpy.
+    const int allocatedWidth = software_ ? (tw | 1) : tw;
+    SDL_Texture* t = SDL_CreateTexture(renderer_, formats_.art, software_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
+                                       allocatedWidth, th);
     if (!t) return nullptr;
     Texture made{t, tw, th, 0};
     bool ok = false;
@@ -664,17 +679,12 @@ const SceneView::Texture* SceneView::artTexture(const std::string& key, int w, i
         int pitch = 0;
         if (SDL_LockTexture(t, nullptr, &data, &pitch) == 0) {
             if (stretchTo) {
-                // The very stretch the software renderer makes of a smaller texture at every
-                // copy (SDL_SoftStretchLinear into a surface of the copy's size), made once.
-                // Each channel is stretched alike, so in RGBA byte order here it gives the
-                // very values it gives in the texture's order.
-                SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
-                SDL_Surface* to = SDL_CreateRGBSurfaceWithFormatFrom(data, tw, th, 32, pitch, SDL_PIXELFORMAT_RGBA32);
-                ok = from && to && SDL_SoftStretchLinear(from, nullptr, to, nullptr) == 0;
-                SDL_FreeSurface(to);
-                SDL_FreeSurface(from);
-                ok = ok && (formats_.art == SDL_PIXELFORMAT_RGBA32 ||
-                            SDL_ConvertPixels(tw, th, SDL_PIXELFORMAT_RGBA32, data, pitch, formats_.art, data, pitch) == 0);
+                // Stretched once, as the software renderer would stretch the smaller picture
+                // at every copy. Each channel is stretched alike, so it is stretched in the
+                // painted byte order and then put in the texture's.
+                stretchLinear({pixels.data(), w, h, w * 4}, {static_cast<std::uint8_t*>(data), tw, th, pitch}, &painters_);
+                ok = formats_.art == SDL_PIXELFORMAT_RGBA32 ||
+                     SDL_ConvertPixels(tw, th, SDL_PIXELFORMAT_RGBA32, data, pitch, formats_.art, data, pitch) == 0;
             } else {
                 ok = SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA32, pixels.data(), w * 4, formats_.art, data, pitch) == 0;
             }
@@ -685,7 +695,7 @@ const SceneView::Texture* SceneView::artTexture(const std::string& key, int w, i
         ok = (formats_.art == SDL_PIXELFORMAT_RGBA32 ||
               SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA32, pixels.data(), w * 4, formats_.art, pixels.data(), w * 4) == 0) &&
              SDL_UpdateTexture(t, nullptr, pixels.data(), w * 4) == 0;
-        made.inked = {0, 0, tw, th};
+        if (ok) measure(made, pixels.data(), w * 4, formats_.art);
     }
     if (!ok) {
         SDL_DestroyTexture(t);
@@ -703,7 +713,7 @@ void SceneView::measure(Texture& t, const void* pixels, int pitch, Uint32 format
     t.inked = t.solid = {0, 0, 0, 0};
     int bpp = 0;
     Uint32 rmask = 0, gmask = 0, bmask = 0, amask = 0;
-    if (!software_ || !SDL_PixelFormatEnumToMasks(format, &bpp, &rmask, &gmask, &bmask, &amask) || bpp != 32 || amask == 0) {
+    if (!SDL_PixelFormatEnumToMasks(format, &bpp, &rmask, &gmask, &bmask, &amask) || bpp != 32 || amask == 0) {
         t.inked = {0, 0, t.w, t.h}; // nothing known: all of it is drawn, and blended
         return;
     }
@@ -776,15 +786,7 @@ bool SceneView::stretchBeforehand(int w, int h, const SDL_FRect& to, bool steady
     if (!software_ || !steady) return false;
     // The whole pixels the software renderer copies to.
     const SDL_Rect d{static_cast<int>(to.x), static_cast<int>(to.y), static_cast<int>(to.w), static_cast<int>(to.h)};
-    if (d.w <= 0 || d.h <= 0 || (d.w == w && d.h == h)) return false;
-    int ow = 0, oh = 0;
-    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
-    // Reaching outside the picture, it stretches the whole texture to the copy's size and
-    // then crops: the same pixels as a copy stretched beforehand.
-    if (d.x < 0 || d.y < 0 || d.x + d.w > ow || d.y + d.h > oh) return true;
-    // Inside it, it stretches only the part inside the clip rectangle, with roundings of its
-    // own: the same pixels only when the clip rectangle takes nothing away.
-    return !clipped_ || (d.x >= clip_.x && d.y >= clip_.y && d.x + d.w <= clip_.x + clip_.w && d.y + d.h <= clip_.y + clip_.h);
+    return d.w > 0 && d.h > 0 && (d.w != w || d.h != h);
 }
 
 void SceneView::record(Op op)
@@ -943,8 +945,8 @@ void SceneView::flush()
         SDL_SetTextureColorMod(op.texture, op.mod.r, op.mod.g, op.mod.b);
         SDL_SetTextureAlphaMod(op.texture, op.mod.a);
         SDL_SetTextureBlendMode(op.texture, blend);
-        if (op.angle != 0) SDL_RenderCopyExF(renderer_, op.texture, &op.src, &op.dst, op.angle, nullptr, SDL_FLIP_NONE);
-        else SDL_RenderCopyF(renderer_, op.texture, &op.src, &op.dst);
+        if (op.angle == 0) SDL_RenderCopyF(renderer_, op.texture, &op.src, &op.dst);
+        else SDL_RenderCopyExF(renderer_, op.texture, &op.src, &op.dst, op.angle, nullptr, SDL_FLIP_NONE);
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
@@ -952,12 +954,17 @@ void SceneView::flush()
     ops_.clear();
 }
 
-const SceneView::Texture* SceneView::textTexture(Face face, int px, const std::string& text)
+const SceneView::Texture* SceneView::textTexture(Face face, int px, const std::string& text, Mod tint)
 {
-    const std::string key = "@text/" + std::to_string(static_cast<int>(face)) + "/" + std::to_string(px) + "/" + text;
+    const std::string key = "@text/" + std::to_string(static_cast<int>(face)) + "/" + std::to_string(px) + "/" + std::to_string(tint.r) + "," +
+                            std::to_string(tint.g) + "," + std::to_string(tint.b) + "," + std::to_string(tint.a) + "/" + text;
     auto found = textures_.find(key);
     if (found == textures_.end()) {
         SDL_Surface* s = fonts_.render(face, px, text);
+        if (s && !tintWhiteText(*s, tint.r, tint.g, tint.b, tint.a)) {
+            SDL_FreeSurface(s);
+            s = nullptr;
+        }
         if (s && s->format->format != formats_.text) {
             SDL_Surface* converted = SDL_ConvertSurfaceFormat(s, formats_.text, 0);
             SDL_FreeSurface(s);
@@ -1040,16 +1047,20 @@ void SceneView::draw(double now)
 
     // Drawing records what to draw; flush() draws it.
     lastPlaced_ = layout(now, true);
-    for (const Placed& p : lastPlaced_) drawPlaced(p, now);
+    // Under an opaque screen that covers the whole stage nothing can be seen: what lies there
+    // is neither painted nor drawn (the main menu under the loading screen at start-up).
+    std::size_t first = lastPlaced_.size();
+    while (first > 0 && !hidesTheStage(lastPlaced_[first - 1])) --first;
+    if (first > 0) --first;
+    for (std::size_t i = first; i < lastPlaced_.size(); ++i) drawPlaced(lastPlaced_[i], now);
     clearClip();
     drawAdvertOverlay();
     flush();
     evict();
 }
 
-void SceneView::drawBackground(const Placed& p, const SDL_Rect& dst, const engine::Style& style)
+const SceneView::Texture* SceneView::panelTexture(const Placed& p, const SDL_Rect& dst, const engine::Style& style)
 {
-    if (style.fill.a <= 0 || dst.w <= 0 || dst.h <= 0) return;
     const Viewport v = viewport();
     const bool screen = hasRole(style, "screen");
     // Screens are big and smooth: half the pixels look the same once stretched.
@@ -1059,17 +1070,40 @@ void SceneView::drawBackground(const Placed& p, const SDL_Rect& dst, const engin
     const std::string key = "@panel/" + style.role + "/" + colourKey(style.fill) + "/" + colourKey(style.outline) + "/" +
                             std::to_string(style.corner) + "/" + std::to_string(w) + "x" + std::to_string(h);
     const auto paint = [&](int tw, int th, int firstRow, int endRow) { return paintPanel(tw, th, firstRow, endRow, style, pxPerDesign); };
-    const SDL_FRect to{static_cast<float>(dst.x), static_cast<float>(dst.y), static_cast<float>(dst.w), static_cast<float>(dst.h)};
+    const SDL_FRect to = floatRect(dst);
     const bool steady = p.rect.w == p.base.w && p.rect.h == p.base.h;
-    const bool card = hasRole(style, "card");
-    // The shadow is the same picture one step lower: it must be as the software renderer
-    // would stretch it there, too.
-    const SDL_FRect shadow{to.x, to.y + 10 * v.scale, to.w, to.h};
-    const bool stretched = stretchBeforehand(w, h, to, steady) && (!card || stretchBeforehand(w, h, shadow, steady));
-    const Texture* t = artTexture(key, w, h, paint, stretched ? &dst : nullptr);
+    const bool stretched = stretchBeforehand(w, h, to, steady);
+    return artTexture(key, w, h, paint, stretched ? &dst : nullptr);
+}
+
+void SceneView::drawBackground(const Placed& p, const SDL_Rect& dst, const engine::Style& style)
+{
+    if (style.fill.a <= 0 || dst.w <= 0 || dst.h <= 0) return;
+    const Texture* t = panelTexture(p, dst, style);
     if (!t) return;
-    if (card) copy(*t, nullptr, shadow, {0, 0, 0, byteOf(0.35f * p.alpha)}, 0); // a soft drop shadow under cards
+    const SDL_FRect to = floatRect(dst);
+    if (hasRole(style, "card")) {
+        // A soft drop shadow under cards.
+        const SDL_FRect shadow{to.x, to.y + 10 * viewport().scale, to.w, to.h};
+        copy(*t, nullptr, shadow, {0, 0, 0, byteOf(0.35f * p.alpha)}, 0);
+    }
     copy(*t, nullptr, to, {0xff, 0xff, 0xff, byteOf(p.alpha)}, 0);
+}
+
+bool SceneView::hidesTheStage(const Placed& p)
+{
+    const engine::Style& style = p.object->style;
+    if (p.object->kind() != ObjectKind::Panel || !hasRole(style, "screen") || byteOf(p.alpha) != 0xff || byteOf(style.fill.a) != 0xff) return false;
+    const SDL_Rect stage = pixelRect({0, 0, kDesignWidth, kDesignHeight});
+    const SDL_Rect dst = pixelRect(p.rect);
+    SDL_Rect within;
+    if (!SDL_IntersectRect(&stage, &dst, &within) || !SDL_RectEquals(&within, &stage)) return false;
+    setClip(p.clip);
+    if (clipped_ && (!SDL_IntersectRect(&stage, &clip_, &within) || !SDL_RectEquals(&within, &stage))) return false;
+    // The picture itself must be opaque all over (it is painted here once, for the frame).
+    const Texture* t = panelTexture(p, dst, style);
+    clearClip();
+    return t && t->solid.x == 0 && t->solid.y == 0 && t->solid.w == t->w && t->solid.h == t->h;
 }
 
 void SceneView::drawPicture(const std::string& sprite, const SDL_Rect& dst, const Rect& base, float fill, engine::Color tint, float alpha,
@@ -1122,18 +1156,25 @@ void SceneView::drawText(const std::string& text, const engine::Style& style, co
     const int total = layout.lineHeight * static_cast<int>(layout.lines.size());
     int y = area.y + (area.h - total) / 2;
     const float shadowOffset = std::max(1.0f, static_cast<float>(layout.px) * 0.07f);
+    // Text is white. Its colour, and its alpha unless it is fading, go into its texture: SDL's
+    // software blitters copy a modulated texture several times slower than a plain one.
+    const bool fading = alpha < 1;
+    const auto inTexture = [&](Mod mod) { return fading ? Mod{mod.r, mod.g, mod.b, 0xff} : mod; };
+    const auto leftToCopy = [&](Mod mod) { return Mod{0xff, 0xff, 0xff, fading ? mod.a : std::uint8_t{0xff}}; };
+    const Mod ink{byteOf(colour.r), byteOf(colour.g), byteOf(colour.b), byteOf(alpha * colour.a)};
+    const Mod dark{0x10, 0x08, 0x28, byteOf(0.55f * alpha * colour.a)};
     for (const TextLine& line : layout.lines) {
-        if (const Texture* t = textTexture(layout.face, layout.px, line.text)) {
+        if (const Texture* t = textTexture(layout.face, layout.px, line.text, inTexture(ink))) {
             const int tw = t->w, th = t->h;
             int x = area.x + (area.w - tw) / 2;
             if (style.align == engine::TextAlign::Left) x = area.x;
             if (style.align == engine::TextAlign::Right) x = area.x + area.w - tw;
             if (shadow) {
                 const SDL_FRect s{static_cast<float>(x), static_cast<float>(y) + shadowOffset, static_cast<float>(tw), static_cast<float>(th)};
-                copy(*t, nullptr, s, {0x10, 0x08, 0x28, byteOf(0.55f * alpha * colour.a)}, 0);
+                if (const Texture* under = textTexture(layout.face, layout.px, line.text, inTexture(dark))) copy(*under, nullptr, s, leftToCopy(dark), 0);
             }
             const SDL_FRect d{static_cast<float>(x), static_cast<float>(y), static_cast<float>(tw), static_cast<float>(th)};
-            copy(*t, nullptr, d, {byteOf(colour.r), byteOf(colour.g), byteOf(colour.b), byteOf(alpha * colour.a)}, 0);
+            copy(*t, nullptr, d, leftToCopy(ink), 0);
         }
         y += layout.lineHeight;
     }

@@ -10,9 +10,11 @@
 #include "engine/Rect.h"
 #include "engine/Scene.h"
 #include "frontend/sdl/Art.h"
+#include "frontend/sdl/BandPainting.h"
 #include "frontend/sdl/Fonts.h"
 #include "frontend/sdl/Motion.h"
 #include "frontend/sdl/Sdl.h"
+#include "frontend/sdl/WorkerPool.h"
 
 #include <cstdint>
 #include <string>
@@ -121,6 +123,9 @@ private:
     // Drawing.
     void drawPlaced(const Placed& p, double now);
     void drawBackground(const Placed& p, const SDL_Rect& dst, const engine::Style& style);
+    const Texture* panelTexture(const Placed& p, const SDL_Rect& dst, const engine::Style& style);
+    // Whether this is an opaque screen over the whole stage, hiding all drawn before it.
+    bool hidesTheStage(const Placed& p);
     // `steady`: its size is not changing with motion (it may be stretched once, beforehand).
     void drawPicture(const std::string& sprite, const SDL_Rect& dst, const engine::Rect& base, float fill, engine::Color tint, float alpha,
                      float angle, bool steady = true);
@@ -130,8 +135,6 @@ private:
     void drawInputField(const Placed& p, const SDL_Rect& dst, double now);
     void drawOpening(const Placed& p, const SDL_Rect& dst);
     void drawAdvertOverlay();
-    // Paints the rows from `firstRow` to before `endRow` of a w x h picture (see Canvas).
-    using Painter = std::function<Canvas(int w, int h, int firstRow, int endRow)>;
     // The art painted at w x h; with a `stretchTo` size (software renderer only), painted at
     // w x h and stretched to that size once, as the renderer would stretch it at every copy.
     const Texture* artTexture(const std::string& key, int w, int h, const Painter& paint, const SDL_Rect* stretchTo = nullptr);
@@ -157,7 +160,8 @@ private:
     void copy(const Texture& t, const SDL_Rect* from, const SDL_FRect& to, Mod mod, double angle);
     // SDL_RenderFillRect, without blending when the colour is opaque.
     void fillRect(const SDL_Rect& r, std::uint8_t red, std::uint8_t green, std::uint8_t blue, std::uint8_t alpha);
-    const Texture* textTexture(Face face, int px, const std::string& text);
+    // The text in a colour and alpha (see Mod).
+    const Texture* textTexture(Face face, int px, const std::string& text, Mod tint);
     // Records where the texture's pixels are (see Texture).
     void measure(Texture& t, const void* pixels, int pitch, Uint32 format) const;
     const TextLayout& fitText(const std::string& text, Face face, int px, int w, int h);
@@ -177,6 +181,7 @@ private:
     bool clipped_ = false;  // a clip rectangle is set, in pixels:
     SDL_Rect clip_{0, 0, 0, 0};
     std::vector<Op> ops_;
+    WorkerPool painters_{WorkerPool::helpersForThisMachine(7)};
     Motion motion_;
     std::unordered_map<const engine::SceneObject*, Scroll> scrolls_;
     std::unordered_map<std::string, Texture> textures_;
