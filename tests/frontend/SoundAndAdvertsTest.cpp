@@ -90,6 +90,26 @@ TEST_F(MixerTest, PlaysStopsAndMutesOnTheDummyDevice)
     EXPECT_GT(audio.clipSeconds("sfx/coins"), 0);
 }
 
+// Only the last few voices are kept; one still playing is never let go of (the sanitizers
+// would see the callback read freed samples), and music prepared meanwhile on its own thread
+// meets plays from this one.
+TEST_F(MixerTest, VoicesComeAndGoWhilePlaying)
+{
+    const Content& content = builtInContent();
+    engine::Log log;
+    sdl::MixerAudio audio(&content, log);
+    if (!audio.open()) GTEST_SKIP() << "the dummy audio driver did not open";
+    audio.prepare();
+    for (int round = 0; round < 2; ++round)
+        for (const Skirmer& s : content.skirmers) {
+            if (s.voiceSkirmer.name.empty()) continue;
+            audio.play("Voice" + std::to_string(round), s.voiceSkirmer.name, engine::PlayMode::OnceOver);
+            audio.play("Effects", "sfx/click", engine::PlayMode::FromStart);
+        }
+    SDL_Delay(30);
+    audio.play("Music", "music/theme", engine::PlayMode::FromStart);
+}
+
 // Records what the advertising service tells the game.
 struct Recorder : engine::AdListener {
     std::vector<std::string> events;

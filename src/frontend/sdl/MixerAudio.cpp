@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <vector>
 
 namespace skirmbox::sdl {
 namespace {
@@ -21,6 +22,8 @@ public:
 private:
     SDL_AudioDeviceID device_;
 };
+
+bool isVoice(const std::string& clip) { return clip.starts_with("voice/"); }
 
 } // namespace
 
@@ -55,6 +58,8 @@ bool MixerAudio::open()
 
 MixerAudio::~MixerAudio()
 {
+    stopping_ = true;
+    if (preparing_.joinable()) preparing_.join();
     if (device_ != 0) SDL_CloseAudioDevice(device_);
     if (audioUp_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -73,15 +78,58 @@ void MixerAudio::fill(void* self, Uint8* stream, int bytes)
 
 void MixerAudio::prepare()
 {
-    if (!open()) return;
-    for (const std::string& name : synth_.allNames()) load(name);
+    if (!open() || preparing_.joinable()) return;
+    std::vector<std::string> names;
+    for (const std::string& name : synth_.allNames())
+        if (!isVoice(name)) names.push_back(name);
+    preparing_ = std::thread([this, names = std::move(names)] {
+        for (const std::string& name : names) {
+            if (stopping_) return;
+            {
+                const std::lock_guard lock(clipsInUse_);
+                if (clips_.contains(name)) continue;
+            }
+            auto made = std::make_unique<Clip>(synth_.make(name));
+            const std::lock_guard lock(clipsInUse_);
+            Kept& kept = clips_[name];
+            if (!kept.clip) kept.clip = std::move(made);
+        }
+    });
 }
 
-const Clip& MixerAudio::load(const std::string& clip)
+const Clip& MixerAudio::load(const std::string& name)
 {
-    auto& slot = clips_[clip];
-    if (!slot) slot = std::make_unique<Clip>(synth_.make(clip));
-    return *slot;
+    {
+        const std::lock_guard lock(clipsInUse_);
+        if (const auto found = clips_.find(name); found != clips_.end() && found->second.clip) {
+            found->second.lastPlayed = ++plays_;
+            return *found->second.clip;
+        }
+    }
+    // Synthesised outside the locks: neither the audio callback nor the preparing thread waits.
+    auto made = std::make_unique<Clip>(synth_.make(name));
+    const std::lock_guard lock(clipsInUse_);
+    Kept& kept = clips_[name]; // (the preparing thread only adds: what is returned stays)
+    if (!kept.clip) kept.clip = std::move(made);
+    kept.lastPlayed = ++plays_;
+    return *kept.clip;
+}
+
+void MixerAudio::forgetOldVoices()
+{
+    // A voice is a few hundred KiB and there is one for every character.
+    constexpr std::size_t kVoicesKept = 6;
+    const std::lock_guard lock(clipsInUse_);
+    std::vector<std::pair<std::uint64_t, std::string>> voices;
+    for (const auto& [name, kept] : clips_)
+        if (isVoice(name) && kept.clip) voices.emplace_back(kept.lastPlayed, name);
+    if (voices.size() <= kVoicesKept) return;
+    std::sort(voices.begin(), voices.end());
+    const DeviceLock device(device_);
+    for (std::size_t i = 0; i + kVoicesKept < voices.size(); ++i) {
+        const auto found = clips_.find(voices[i].second);
+        if (!mix_.plays(found->second.clip->samples.data())) clips_.erase(found);
+    }
 }
 
 int MixerAudio::channelOf(const std::string& source)
@@ -96,12 +144,15 @@ int MixerAudio::channelOf(const std::string& source)
 void MixerAudio::play(const std::string& source, const std::string& clip, engine::PlayMode mode)
 {
     if (!open() || clip.empty()) return;
-    const Clip& loaded = load(clip); // synthesised outside the lock: the callback never waits for it
+    const Clip& loaded = load(clip);
     const int volume = loaded.loops ? kMusicVolume : VoiceMix::kFullVolume;
     const int sourceChannel = mode == engine::PlayMode::FromStart ? channelOf(source) : -1;
-    const DeviceLock lock(device_);
-    const int channel = sourceChannel >= 0 ? sourceChannel : mix_.freeChannel(kSourceChannels);
-    if (channel >= 0) mix_.start(channel, loaded.samples, loaded.loops, volume);
+    {
+        const DeviceLock lock(device_);
+        const int channel = sourceChannel >= 0 ? sourceChannel : mix_.freeChannel(kSourceChannels);
+        if (channel >= 0) mix_.start(channel, loaded.samples, loaded.loops, volume);
+    }
+    if (isVoice(clip)) forgetOldVoices();
 }
 
 void MixerAudio::stop(const std::string& source)

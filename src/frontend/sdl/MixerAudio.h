@@ -11,9 +11,12 @@
 #include "frontend/sdl/Synth.h"
 #include "frontend/sdl/VoiceMix.h"
 
+#include <atomic>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 
 namespace skirmbox::sdl {
 
@@ -29,8 +32,9 @@ public:
     // Opens the audio device the first time; when it cannot, writes one log line and the game
     // stays silent. Whether it is open.
     bool open();
-    // Opens the device and synthesises every clip the game names now rather than at its first
-    // play.
+    // Opens the device and starts synthesising the music and the effects on a thread of
+    // their own, rather than at their first play (the theme alone takes half a second).
+    // Characters' voices are synthesised as they are played, and only the last few are kept.
     void prepare();
 
     void play(const std::string& source, const std::string& clip, engine::PlayMode mode) override;
@@ -41,6 +45,8 @@ public:
 private:
     static void fill(void* self, Uint8* stream, int bytes);
     const Clip& load(const std::string& clip);
+    // Lets go of the voices played least lately that are not playing, down to a few.
+    void forgetOldVoices();
     int channelOf(const std::string& source);
 
     Synth synth_;
@@ -49,7 +55,15 @@ private:
     bool audioUp_ = false; // this object started SDL's audio
     SDL_AudioDeviceID device_ = 0;
     // The voices play these clips' samples: the device is closed before they go.
-    std::map<std::string, std::unique_ptr<Clip>> clips_;
+    struct Kept {
+        std::unique_ptr<Clip> clip;
+        std::uint64_t lastPlayed = 0;
+    };
+    std::map<std::string, Kept> clips_;
+    std::mutex clipsInUse_; // with the synthesising thread
+    std::uint64_t plays_ = 0;
+    std::atomic<bool> stopping_ = false;
+    std::thread preparing_;
     std::map<std::string, int> channels_;
     VoiceMix mix_; // locked with the device while the callback could run
 };

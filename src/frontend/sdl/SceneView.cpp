@@ -3,8 +3,10 @@
 #include "engine/Widgets.h"
 #include "frontend/sdl/HouseAdverts.h"
 #include "frontend/sdl/Stretch.h"
+#include "frontend/sdl/TurnedCopy.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <string_view>
@@ -17,10 +19,10 @@ using engine::Rect;
 
 const engine::Color kInk = rgb(0x1b1236);
 // Pictures kept while no longer shown, so that a screen visited again soon is drawn without
-// painting it again: about four screenfuls, and never less than 16 MiB. Past that the oldest
+// painting it again: about three screenfuls, and never less than 12 MiB. Past that the oldest
 // go, down to half, which keeps the memory of a long session flat.
-constexpr std::size_t kScreenfulsKept = 4;
-constexpr std::size_t kLeastTextureBudgetBytes = 16u << 20;
+constexpr std::size_t kScreenfulsKept = 3;
+constexpr std::size_t kLeastTextureBudgetBytes = 12u << 20;
 constexpr float kTouchTargetDp = 48;
 constexpr float kDragSlopDp = 10;
 constexpr double kBlinkSeconds = 0.53;
@@ -211,6 +213,7 @@ SceneView::SceneView(engine::Scene& scene, SDL_Renderer* renderer, Fonts& fonts,
 SceneView::~SceneView()
 {
     for (auto& [key, t] : textures_) SDL_DestroyTexture(t.texture);
+    if (turnLayer_) SDL_DestroyTexture(turnLayer_);
     if (focused_) SDL_StopTextInput();
 }
 
@@ -872,6 +875,56 @@ bool subtract(const SDL_Rect& whole, const std::vector<SDL_Rect>& holes, std::ve
 
 } // namespace
 
+bool SceneView::drawTurnedCopy(const Op& op)
+{
+    int bpp = 0;
+    Uint32 masks[4] = {0, 0, 0, 0};
+    if (SDL_BYTEORDER != SDL_LIL_ENDIAN || !SDL_PixelFormatEnumToMasks(formats_.art, &bpp, &masks[0], &masks[1], &masks[2], &masks[3]) ||
+        bpp != 32 || masks[3] != 0xff000000u)
+        return false;
+    Turn turn{static_cast<float>(op.src.x), static_cast<float>(op.src.y), static_cast<float>(op.src.w), static_cast<float>(op.src.h),
+              op.dst.x, op.dst.y, op.dst.w, op.dst.h, op.angle};
+    const std::uint8_t mods[3] = {op.mod.r, op.mod.g, op.mod.b};
+    for (int c = 0; c < 3; ++c) turn.mod[static_cast<std::size_t>(std::countr_zero(masks[c]) / 8)] = mods[c];
+    turn.mod[3] = op.mod.a;
+
+    int ow = 0, oh = 0;
+    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    const auto bounds = turnedBounds(turn);
+    SDL_Rect area{bounds[0], bounds[1], bounds[2], bounds[3]};
+    const SDL_Rect output{0, 0, ow, oh};
+    if (!SDL_IntersectRect(&area, &output, &area) || (op.clipped && !SDL_IntersectRect(&area, &op.clip, &area))) return true;
+
+    int lw = 0, lh = 0;
+    if (turnLayer_ && (SDL_QueryTexture(turnLayer_, nullptr, nullptr, &lw, &lh) != 0 || lw != ow || lh != oh)) {
+        SDL_DestroyTexture(turnLayer_);
+        turnLayer_ = nullptr;
+    }
+    if (!turnLayer_) {
+        turnLayer_ = SDL_CreateTexture(renderer_, formats_.art, SDL_TEXTUREACCESS_STREAMING, ow, oh);
+        if (!turnLayer_) return false;
+        SDL_SetTextureBlendMode(turnLayer_, SDL_BLENDMODE_BLEND);
+    }
+    int tw = 0, th = 0;
+    void* source = nullptr;
+    int sourcePitch = 0;
+    if (SDL_QueryTexture(op.texture, nullptr, nullptr, &tw, &th) != 0 || SDL_LockTexture(op.texture, nullptr, &source, &sourcePitch) != 0)
+        return false; // (text is not made to be read back)
+    void* layer = nullptr;
+    int layerPitch = 0;
+    const bool locked = SDL_LockTexture(turnLayer_, &area, &layer, &layerPitch) == 0;
+    if (locked) {
+        drawTurned({static_cast<std::uint8_t*>(source), tw, th, sourcePitch}, turn, {static_cast<std::uint8_t*>(layer), area.w, area.h, layerPitch},
+                   area.x, area.y, &painters_);
+        SDL_UnlockTexture(turnLayer_);
+    }
+    SDL_UnlockTexture(op.texture);
+    if (!locked) return false;
+    turnedThisFrame_ = true;
+    SDL_RenderCopy(renderer_, turnLayer_, &area, &area);
+    return true;
+}
+
 void SceneView::flush()
 {
     int ow = 0, oh = 0;
@@ -946,7 +999,7 @@ void SceneView::flush()
         SDL_SetTextureAlphaMod(op.texture, op.mod.a);
         SDL_SetTextureBlendMode(op.texture, blend);
         if (op.angle == 0) SDL_RenderCopyF(renderer_, op.texture, &op.src, &op.dst);
-        else SDL_RenderCopyExF(renderer_, op.texture, &op.src, &op.dst, op.angle, nullptr, SDL_FLIP_NONE);
+        else if (!software_ || !drawTurnedCopy(op)) SDL_RenderCopyExF(renderer_, op.texture, &op.src, &op.dst, op.angle, nullptr, SDL_FLIP_NONE);
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
@@ -1055,7 +1108,12 @@ void SceneView::draw(double now)
     for (std::size_t i = first; i < lastPlaced_.size(); ++i) drawPlaced(lastPlaced_[i], now);
     clearClip();
     drawAdvertOverlay();
+    turnedThisFrame_ = false;
     flush();
+    if (!turnedThisFrame_ && turnLayer_) {
+        SDL_DestroyTexture(turnLayer_); // a screenful, only while something turns
+        turnLayer_ = nullptr;
+    }
     evict();
 }
 

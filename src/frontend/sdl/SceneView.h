@@ -155,6 +155,8 @@ private:
     };
     void record(Op op);
     void flush();
+    // A turned copy drawn by our own code (software renderer); false to leave it to SDL.
+    bool drawTurnedCopy(const Op& op);
     // Copies as SDL_RenderCopy(Ex)F would, in parts on the software renderer: without the
     // pixels that cannot change anything, and without blending where it cannot matter.
     void copy(const Texture& t, const SDL_Rect* from, const SDL_FRect& to, Mod mod, double angle);
@@ -181,6 +183,8 @@ private:
     bool clipped_ = false;  // a clip rectangle is set, in pixels:
     SDL_Rect clip_{0, 0, 0, 0};
     std::vector<Op> ops_;
+    SDL_Texture* turnLayer_ = nullptr; // where turned copies are drawn, while anything turns
+    bool turnedThisFrame_ = false;
     WorkerPool painters_{WorkerPool::helpersForThisMachine(7)};
     Motion motion_;
     std::unordered_map<const engine::SceneObject*, Scroll> scrolls_;

@@ -30,23 +30,26 @@ void stretchLinear(const PixelsView& from, const PixelsView& to, WorkerPool* poo
 {
     const std::vector<Tap> across = taps(from.w, to.w), down = taps(from.h, to.h);
     const auto row = [&](const PixelsView& v, int y) { return v.pixels + static_cast<std::ptrdiff_t>(y) * v.pitch; };
+    // Down first, a whole source row at a time (which the compiler makes vector code), then
+    // across: the same sums as taking the four pixels at once, with no rounding in between.
+    const std::size_t rowValues = static_cast<std::size_t>(from.w) * 4;
     const auto stretchRows = [&](int y0, int y1) {
+        std::vector<std::uint16_t> mixed(rowValues);
         for (int y = y0; y < y1; ++y) {
             const Tap& d = down[static_cast<std::size_t>(y)];
             const std::uint8_t* upper = row(from, d.first);
             const std::uint8_t* lower = row(from, d.second);
+            const int keep = 256 - d.weight, take = d.weight;
+            for (std::size_t i = 0; i < rowValues; ++i) mixed[i] = static_cast<std::uint16_t>(upper[i] * keep + lower[i] * take);
             std::uint8_t* out = row(to, y);
             for (int x = 0; x < to.w; ++x) {
                 const Tap& a = across[static_cast<std::size_t>(x)];
-                const std::uint8_t* p00 = upper + a.first * 4;
-                const std::uint8_t* p01 = upper + a.second * 4;
-                const std::uint8_t* p10 = lower + a.first * 4;
-                const std::uint8_t* p11 = lower + a.second * 4;
-                for (int c = 0; c < 4; ++c) {
-                    const int top = p00[c] * (256 - a.weight) + p01[c] * a.weight;
-                    const int bottom = p10[c] * (256 - a.weight) + p11[c] * a.weight;
-                    out[x * 4 + c] = static_cast<std::uint8_t>((top * (256 - d.weight) + bottom * d.weight + 32768) >> 16);
-                }
+                const std::uint16_t* left = &mixed[static_cast<std::size_t>(a.first) * 4];
+                const std::uint16_t* right = &mixed[static_cast<std::size_t>(a.second) * 4];
+                for (int c = 0; c < 4; ++c)
+                    out[x * 4 + c] = static_cast<std::uint8_t>((static_cast<std::uint32_t>(left[c]) * static_cast<std::uint32_t>(256 - a.weight) +
+                                                                static_cast<std::uint32_t>(right[c]) * static_cast<std::uint32_t>(a.weight) + 32768) >>
+                                                               16);
             }
         }
     };

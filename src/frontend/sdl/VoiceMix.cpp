@@ -14,6 +14,11 @@ void VoiceMix::halt(int channel) { voices_.at(static_cast<std::size_t>(channel))
 
 bool VoiceMix::playing(int channel) const { return !voices_.at(static_cast<std::size_t>(channel)).samples.empty(); }
 
+bool VoiceMix::plays(const std::int16_t* samples) const
+{
+    return std::any_of(voices_.begin(), voices_.end(), [&](const Voice& v) { return !v.samples.empty() && v.samples.data() == samples; });
+}
+
 int VoiceMix::freeChannel(int first) const
 {
     for (int channel = std::max(first, 0); channel < kChannels; ++channel)

@@ -21,6 +21,8 @@ public:
     void start(int channel, std::span<const std::int16_t> samples, bool loops, int volume);
     void halt(int channel);
     bool playing(int channel) const;
+    // Whether any channel plays these samples.
+    bool plays(const std::int16_t* samples) const;
     // The first channel from `first` on that plays nothing, or -1.
     int freeChannel(int first) const;
     void setMuted(bool muted) { muted_ = muted; }

@@ -1,0 +1,32 @@
+#pragma once
+// A picture turned and scaled by our own code, for the software renderer: SDL's makes a
+// scaled, a turned and a masking copy of the picture at its full drawn size for each turned
+// copy (28 MiB for one frame of a mega box's opening burst). This samples the picture
+// straight into the pixels where it lands, bilinearly, the rows spread over a pool.
+#include "frontend/sdl/Stretch.h"
+#include "frontend/sdl/WorkerPool.h"
+
+#include <array>
+#include <cstdint>
+
+namespace skirmbox::sdl {
+
+struct Turn {
+    // The part of the source picture to draw, in its pixels.
+    float srcX, srcY, srcW, srcH;
+    // Where it is drawn before turning, in the target's pixels; it turns about its centre.
+    float x, y, w, h;
+    double degrees; // clockwise on the screen
+    // Each byte of a source pixel is multiplied by its factor / 255 (in the pixels' byte order;
+    // the alpha is the fourth byte).
+    std::array<std::uint8_t, 4> mod{0xff, 0xff, 0xff, 0xff};
+};
+
+// The smallest whole-pixel rectangle (x, y, w, h) holding the turned picture.
+std::array<int, 4> turnedBounds(const Turn& turn);
+
+// Fills `to`, which holds the target's pixels from (atX, atY) on, with the turned picture
+// over transparency: straight alpha, in the byte order of `from`.
+void drawTurned(const PixelsView& from, const Turn& turn, const PixelsView& to, int atX, int atY, WorkerPool* pool);
+
+} // namespace skirmbox::sdl
