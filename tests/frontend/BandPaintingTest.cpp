@@ -9,8 +9,10 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace skirmbox {
@@ -23,14 +25,17 @@ TEST(WorkerPool, RunsEveryTaskOnceAndPassesOnTheFirstFailure)
     pool.run(runs.size(), [&](std::size_t i) { ++runs[i]; });
     for (const auto& r : runs) EXPECT_EQ(r.load(), 1);
 
+    // The first task fails at once while the others take a while: those not yet begun are
+    // left.
     std::atomic<int> ran = 0;
     EXPECT_THROW(pool.run(100,
                           [&](std::size_t i) {
                               ++ran;
-                              if (i == 10) throw std::out_of_range("tile 10");
+                              if (i == 0) throw std::out_of_range("tile 0");
+                              std::this_thread::sleep_for(std::chrono::milliseconds(2));
                           }),
                  std::out_of_range);
-    EXPECT_LT(ran.load(), 100); // what had not begun was left
+    EXPECT_LT(ran.load(), 50);
     // The pool is whole afterwards.
     std::atomic<int> after = 0;
     pool.run(64, [&](std::size_t) { ++after; });
