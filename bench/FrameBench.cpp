@@ -162,67 +162,76 @@ double secondsSince(std::chrono::steady_clock::time_point start)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+// The baseline: clear and present.
+void drawEmptyFrame(SDL_Renderer* renderer)
+{
+    SDL_SetRenderDrawColor(renderer, 0x0e, 0x08, 0x26, 0xff);
+    SDL_RenderClear(renderer);
+    SDL_RenderPresent(renderer);
+}
+
+// A screen left by its script and the view drawing it off-screen, its first frame drawn (which
+// paints its art and text once, as a screen's first frame does in the window).
+class DrawnScreen {
+public:
+    explicit DrawnScreen(const ScreenScript& script)
+        : shown_(script), art_(&shown_.game().content(), &fonts_), view_(shown_.game().scene(), picture_.renderer(), fonts_, art_)
+    {
+        view_.setTextureFormats(sdl::OffScreen::textureFormats());
+        drawNext();
+    }
+    SDL_Renderer* renderer() const { return picture_.renderer(); }
+    const Screen& screen() const { return shown_; }
+    // A steady frame, a sixtieth of a second after the one before.
+    void drawNext()
+    {
+        view_.draw(now_);
+        SDL_RenderPresent(picture_.renderer());
+        now_ += kFrameSeconds;
+    }
+
+private:
+    Ttf ttf_;
+    OffScreen picture_;
+    Screen shown_;
+    sdl::Fonts fonts_;
+    sdl::Art art_;
+    sdl::SceneView view_;
+    double now_ = 0;
+};
+
 void EmptyFrame(benchmark::State& state)
 {
     Ttf ttf;
     OffScreen screen;
     const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state) {
-        SDL_SetRenderDrawColor(screen.renderer(), 0x0e, 0x08, 0x26, 0xff);
-        SDL_RenderClear(screen.renderer());
-        SDL_RenderPresent(screen.renderer());
-    }
+    for (auto _ : state) drawEmptyFrame(screen.renderer());
     g_emptyFrameSeconds = secondsSince(start) / static_cast<double>(state.iterations());
 }
 
 void Frame(benchmark::State& state, const ScreenScript& script)
 {
-    Ttf ttf;
-    OffScreen screen;
-    Screen shown(script);
-    sdl::Fonts fonts;
-    sdl::Art art(&shown.game().content(), &fonts);
-    sdl::SceneView view(shown.game().scene(), screen.renderer(), fonts, art);
-    view.setTextureFormats(sdl::OffScreen::textureFormats());
-    double now = 0;
-    view.draw(now); // paints the art and text once, as a screen's first frame does
-    SDL_RenderPresent(screen.renderer());
+    DrawnScreen drawn(script);
     const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state) {
-        now += kFrameSeconds;
-        view.draw(now);
-        SDL_RenderPresent(screen.renderer());
-    }
+    for (auto _ : state) drawn.drawNext();
     // The frame's time in empty frames: the ratio held to 4 for the busiest screen.
     if (g_emptyFrameSeconds > 0) state.counters["x_empty"] = secondsSince(start) / static_cast<double>(state.iterations()) / g_emptyFrameSeconds;
-    state.counters["shown"] = shown.shown();
-    state.counters["in_view"] = shown.inView();
+    state.counters["shown"] = drawn.screen().shown();
+    state.counters["in_view"] = drawn.screen().inView();
 }
 
 // The ratio itself, with the machine's drift left out: empty frames and frames of the screen
 // taken in turns on the same picture, each timed. The iteration's time is the screen's frame.
 void FrameBesideEmpty(benchmark::State& state, const ScreenScript& script)
 {
-    Ttf ttf;
-    OffScreen screen;
-    Screen shown(script);
-    sdl::Fonts fonts;
-    sdl::Art art(&shown.game().content(), &fonts);
-    sdl::SceneView view(shown.game().scene(), screen.renderer(), fonts, art);
-    view.setTextureFormats(sdl::OffScreen::textureFormats());
-    double now = 0, emptySeconds = 0, frameSeconds = 0;
-    view.draw(now);
-    SDL_RenderPresent(screen.renderer());
+    DrawnScreen drawn(script);
+    double emptySeconds = 0, frameSeconds = 0;
     for (auto _ : state) {
         auto start = std::chrono::steady_clock::now();
-        SDL_SetRenderDrawColor(screen.renderer(), 0x0e, 0x08, 0x26, 0xff);
-        SDL_RenderClear(screen.renderer());
-        SDL_RenderPresent(screen.renderer());
+        drawEmptyFrame(drawn.renderer());
         emptySeconds += secondsSince(start);
         start = std::chrono::steady_clock::now();
-        now += kFrameSeconds;
-        view.draw(now);
-        SDL_RenderPresent(screen.renderer());
+        drawn.drawNext();
         const double frame = secondsSince(start);
         frameSeconds += frame;
         state.SetIterationTime(frame);
@@ -230,7 +239,7 @@ void FrameBesideEmpty(benchmark::State& state, const ScreenScript& script)
     const double n = static_cast<double>(state.iterations());
     state.counters["empty_us"] = emptySeconds / n * 1e6;
     state.counters["x_empty"] = frameSeconds / emptySeconds;
-    state.counters["shown"] = shown.shown();
+    state.counters["shown"] = drawn.screen().shown();
 }
 
 // For information: a screen's very first frame, which paints every picture and text it shows.

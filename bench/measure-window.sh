@@ -107,8 +107,13 @@ for setup in software opengl dummy; do
   el=$(printf '%s\n' "${empty_logged[@]}" | median)
   gl=$(printf '%s\n' "${game_logged[@]}" | median)
   ratio=$(awk -v g="$g" -v e="$e" 'BEGIN { printf "%.2fx", g / e }')
-  row "start to first frame (exec to frame; from main: $gl vs $el ms)" "$setup" "$g ms" "$e ms" "$ratio" "<= 1.5x" \
-    "$(verdict "$(awk -v g="$g" -v e="$e" 'BEGIN { print (g <= 1.5 * e) }')")"
+  if [ "$setup" = dummy ]; then
+    # Without a display the empty window's start is SDL's alone (a few ms): no baseline to hold to.
+    row "start to first frame (exec to frame; from main: $gl vs $el ms)" "$setup" "$g ms" "$e ms" "$ratio" "(for information)" ""
+  else
+    row "start to first frame (exec to frame; from main: $gl vs $el ms)" "$setup" "$g ms" "$e ms" "$ratio" "<= 1.5x" \
+      "$(verdict "$(awk -v g="$g" -v e="$e" 'BEGIN { print (g <= 1.5 * e) }')")"
+  fi
 
   echo "== $setup: peak memory" >&2
   em=$(env "$@" "$probe" --hold 1 -- "$empty" --hold 30 | field peak_rss_kib)
@@ -123,6 +128,15 @@ for setup in software opengl dummy; do
   row "$what" "$setup" "$(awk -v k="$gm" 'BEGIN { printf "%.1f MiB", k / 1024 }')" \
     "$(awk -v k="$em" 'BEGIN { printf "%.1f MiB", k / 1024 }')" "$(awk -v g="$gm" -v e="$em" 'BEGIN { printf "+%.1f MiB", (g - e) / 1024 }')" \
     "<= +40 MiB" "$(verdict "$(awk -v g="$gm" -v e="$em" 'BEGIN { print (g - e <= 40 * 1024) }')")"
+
+  if [ "$setup" != dummy ]; then
+    # The same window drawing one small picture: what the renderer's driver itself takes for
+    # drawing pictures (Mesa's software rasteriser compiles their shaders with LLVM).
+    ep=$(env "$@" "$probe" --hold 1 -- "$empty" --hold 30 --one-picture | field peak_rss_kib)
+    row "peak memory while playing, beside an empty window that draws one picture" "$setup" "$(awk -v k="$gm" 'BEGIN { printf "%.1f MiB", k / 1024 }')" \
+      "$(awk -v k="$ep" 'BEGIN { printf "%.1f MiB", k / 1024 }')" "$(awk -v g="$gm" -v e="$ep" 'BEGIN { printf "+%.1f MiB", (g - e) / 1024 }')" \
+      "(for information)" ""
+  fi
 
   if [ "$setup" != dummy ]; then
     echo "== $setup: idle CPU over $IDLE_SECONDS s" >&2
