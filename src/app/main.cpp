@@ -192,7 +192,12 @@ int runPlay(const Options& options, std::chrono::steady_clock::time_point starte
     });
     std::optional<skirmbox::Content> content;
     const skirmbox::sdl::ContentWait waitForContent = [&]() -> const skirmbox::Content* {
-        content = reading.get();
+        try {
+            if (reading.valid()) content = reading.get();
+        } catch (const std::exception& e) {
+            std::cerr << "skirmbox: the content could not be read: " << e.what() << "\n";
+            return nullptr;
+        }
         return content ? &*content : nullptr;
     };
     skirmbox::sdl::PlayOptions play;

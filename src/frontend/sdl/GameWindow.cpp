@@ -246,6 +246,8 @@ std::string adsGameIdFrom(const std::filesystem::path& dataDir)
 
 int play(const ContentWait& waitForContent, int noContentStatus, const PlayOptions& options)
 {
+    // A content that cannot be read is the first thing to say, whatever else fails.
+    const auto failed = [&](int status) { return waitForContent() ? status : noContentStatus; };
 #if defined(__GLIBC__)
     // Painting a picture takes a few MiB for a moment. Left to itself, glibc raises its mmap
     // threshold after the first such block is freed and then keeps every later one in the
@@ -262,7 +264,7 @@ int play(const ContentWait& waitForContent, int noContentStatus, const PlayOptio
     SDL_SetHint(SDL_HINT_APP_NAME, "Skirmbox");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::cerr << "skirmbox: no display to open the game's window on (" << SDL_GetError() << ")\n";
-        return 1;
+        return failed(1);
     }
     // With no display SDL may still start its off-screen driver: a window nobody can see.
     const char* driver = SDL_GetCurrentVideoDriver();
@@ -270,12 +272,12 @@ int play(const ContentWait& waitForContent, int noContentStatus, const PlayOptio
     if (driver && (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy") && !(asked && *asked)) {
         std::cerr << "skirmbox: no display to open the game's window on (set DISPLAY, or run it on a desktop)\n";
         SDL_Quit();
-        return 1;
+        return failed(1);
     }
     if (TTF_Init() != 0) {
         std::cerr << "skirmbox: fonts: " << TTF_GetError() << "\n";
         SDL_Quit();
-        return 1;
+        return failed(1);
     }
     int status = 0;
     std::filesystem::path dataDir;
@@ -309,7 +311,7 @@ int play(const ContentWait& waitForContent, int noContentStatus, const PlayOptio
         }
     }
     const Content* content = waitForContent();
-    if (!content && status == 0) status = noContentStatus;
+    if (!content) status = noContentStatus;
     if (status == 0) {
         try {
             Session session(*content, dataDir, window, renderer);
