@@ -143,6 +143,42 @@ TEST_F(SceneViewTest, AScreenThatBlocksTapsKeepsThemFromWhatLiesUnderIt)
     EXPECT_EQ(counter.hits, 1);
 }
 
+// What lies under an opaque screen over the whole stage is left out; under a translucent
+// one, or one that leaves part of the stage, it shows as it did.
+TEST_F(SceneViewTest, OnlyAnOpaqueScreenOverTheWholeStageHidesWhatLiesUnderIt)
+{
+    Panel& under = scene.root().add<Panel>("Under");
+    under.layout = {100, 100, 300, 300};
+    under.style.fill = {1, 0, 0, 1};
+    Panel& screen = scene.root().add<Panel>("Screen");
+    screen.style.role = "screen";
+    const auto pixelAt = [&](float x, float y) {
+        for (int frame = 0; frame < 30; ++frame) view->draw(clock += 0.05); // past the screens' transitions
+        SDL_RenderFlush(renderer);
+        Uint32 pixel = 0;
+        const SDL_Rect at{static_cast<int>(x / 2), static_cast<int>(y / 2), 1, 1}; // the window is half the design space
+        EXPECT_EQ(SDL_RenderReadPixels(renderer, &at, SDL_PIXELFORMAT_ARGB8888, &pixel, 4), 0);
+        return pixel;
+    };
+    struct Case {
+        Rect layout;
+        float alpha;
+        float probeY; // at x 250, inside the red panel
+        bool redCounts;
+    };
+    for (const Case& c : {Case{{0, 0, 1080, 1920}, 1, 250, false}, Case{{0, 0, 1080, 1920}, 0.5f, 250, true},
+                          Case{{0, 200, 1080, 1720}, 1, 150, true}, Case{{0, 200, 1080, 1720}, 1, 250, false}}) {
+        SCOPED_TRACE("screen from y " + std::to_string(c.layout.y) + ", alpha " + std::to_string(c.alpha) + ", at y " + std::to_string(c.probeY));
+        screen.layout = c.layout;
+        screen.style.fill = {0.1f, 0.1f, 0.9f, c.alpha};
+        under.show();
+        const Uint32 with = pixelAt(250, c.probeY);
+        under.hide();
+        const Uint32 without = pixelAt(250, c.probeY);
+        EXPECT_EQ(with != without, c.redCounts);
+    }
+}
+
 TEST_F(SceneViewTest, ADragThatScrollsIsNotATapButAStillPressIs)
 {
     Panel& row = scene.root().add<Panel>("Row");

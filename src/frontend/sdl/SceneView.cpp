@@ -1157,9 +1157,9 @@ bool SceneView::hidesTheStage(const Placed& p)
     SDL_Rect within;
     if (!SDL_IntersectRect(&stage, &dst, &within) || !SDL_RectEquals(&within, &stage)) return false;
     setClip(p.clip);
-    if (clipped_ && (!SDL_IntersectRect(&stage, &clip_, &within) || !SDL_RectEquals(&within, &stage))) return false;
+    const bool clippedAway = clipped_ && (!SDL_IntersectRect(&stage, &clip_, &within) || !SDL_RectEquals(&within, &stage));
     // The picture itself must be opaque all over (it is painted here once, for the frame).
-    const Texture* t = panelTexture(p, dst, style);
+    const Texture* t = clippedAway ? nullptr : panelTexture(p, dst, style);
     clearClip();
     return t && t->solid.x == 0 && t->solid.y == 0 && t->solid.w == t->w && t->solid.h == t->h;
 }
