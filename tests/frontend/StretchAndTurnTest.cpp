@@ -66,6 +66,14 @@ TEST(TurnedCopy, TurnsAboutTheCentreScalesAndTints)
             EXPECT_EQ(p[2], c.b);
         }
     }
+    // A translucent picture keeps its colour (its pixels are weighed by their alpha).
+    std::vector<std::uint8_t> glass(8 * 4 * 4);
+    for (std::size_t i = 0; i < glass.size(); i += 4) glass[i] = 255, glass[i + 3] = 200;
+    std::vector<std::uint8_t> seen(8 * 4 * 4);
+    sdl::drawTurned({glass.data(), 8, 4, 32}, {0, 0, 8, 4, 0, 0, 8, 4, 0}, {seen.data(), 8, 4, 32}, 0, 0, nullptr);
+    EXPECT_EQ(seen[4 * 9], 255);
+    EXPECT_EQ(seen[4 * 9 + 3], 200);
+
     // Tinted and faded: each byte times its factor.
     const sdl::Turn faded{0, 0, 8, 4, 0, 0, 8, 4, 0, {128, 255, 255, 51}};
     std::vector<std::uint8_t> to(8 * 4 * 4);
