@@ -3,12 +3,9 @@
 #include "engine/Widgets.h"
 #include "frontend/sdl/HouseAdverts.h"
 #include "frontend/sdl/Stretch.h"
-#include "frontend/sdl/TurnedCopy.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
-#include <cstring>
 #include <string_view>
 
 namespace skirmbox::sdl {
@@ -206,14 +203,12 @@ SceneView::SceneView(engine::Scene& scene, SDL_Renderer* renderer, Fonts& fonts,
     : scene_(scene), renderer_(renderer), fonts_(fonts), art_(art)
 {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    SDL_RendererInfo info;
-    software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && info.name && std::string_view(info.name) == "software";
+    frame_.setArtFormat(formats_.art);
 }
 
 SceneView::~SceneView()
 {
     for (auto& [key, t] : textures_) SDL_DestroyTexture(t.texture);
-    if (turnLayer_) SDL_DestroyTexture(turnLayer_);
     if (focused_) SDL_StopTextInput();
 }
 
@@ -675,7 +670,10 @@ const SceneView::Texture* SceneView::artTexture(const std::string& key, int w, i
     SDL_Texture* t = SDL_CreateTexture(renderer_, formats_.art, software_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
                                        allocatedWidth, th);
     if (!t) return nullptr;
-    Texture made{t, tw, th, 0};
+    Texture made;
+    made.texture = t;
+    made.w = tw;
+    made.h = th;
     bool ok = false;
     if (software_) {
         void* data = nullptr;
@@ -792,221 +790,6 @@ bool SceneView::stretchBeforehand(int w, int h, const SDL_FRect& to, bool steady
     return d.w > 0 && d.h > 0 && (d.w != w || d.h != h);
 }
 
-void SceneView::record(Op op)
-{
-    op.clipped = clipped_;
-    op.clip = clip_;
-    ops_.push_back(op);
-}
-
-void SceneView::copy(const Texture& t, const SDL_Rect* from, const SDL_FRect& to, Mod mod, double angle)
-{
-    const SDL_Rect src = from ? *from : SDL_Rect{0, 0, t.w, t.h};
-    // The whole pixels the software renderer copies to.
-    const SDL_Rect d{static_cast<int>(to.x), static_cast<int>(to.y), static_cast<int>(to.w), static_cast<int>(to.h)};
-    if (!software_ || angle != 0 || d.w != src.w || d.h != src.h) {
-        record({t.texture, src, to, mod, true, angle});
-        return;
-    }
-    // Pixel to pixel, the copy can be made in parts. Fully transparent pixels change nothing
-    // under any blending; where a copy neither tinted nor faded meets fully opaque ones,
-    // blending gives just the texture's bytes, and the software renderer blends pixel by
-    // pixel at several times the cost of a plain copy.
-    SDL_Rect part{0, 0, 0, 0}, solid{0, 0, 0, 0};
-    if (!SDL_IntersectRect(&t.inked, &src, &part)) return;
-    const bool plain = (mod.r & mod.g & mod.b & mod.a) == 0xff;
-    constexpr int kWorthSplitting = 64 * 64;
-    const bool split = plain && SDL_IntersectRect(&t.solid, &part, &solid) && solid.w * solid.h >= kWorthSplitting;
-    const auto piece = [&](const SDL_Rect& r, bool blend) {
-        if (r.w <= 0 || r.h <= 0) return;
-        const SDL_FRect f{static_cast<float>(d.x + r.x - src.x), static_cast<float>(d.y + r.y - src.y), static_cast<float>(r.w),
-                          static_cast<float>(r.h)};
-        record({t.texture, r, f, mod, blend, 0});
-    };
-    if (!split) {
-        piece(part, true);
-        return;
-    }
-    piece(solid, false);
-    // The rest, in up to four bands around it.
-    piece({part.x, part.y, part.w, solid.y - part.y}, true);
-    piece({part.x, solid.y + solid.h, part.w, part.y + part.h - solid.y - solid.h}, true);
-    piece({part.x, solid.y, solid.x - part.x, solid.h}, true);
-    piece({solid.x + solid.w, solid.y, part.x + part.w - solid.x - solid.w, solid.h}, true);
-}
-
-void SceneView::fillRect(const SDL_Rect& r, std::uint8_t red, std::uint8_t green, std::uint8_t blue, std::uint8_t alpha)
-{
-    // An opaque colour replaces what it covers: the same bytes as blending it, without the
-    // software renderer's per-pixel blend.
-    const SDL_FRect f{static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.w), static_cast<float>(r.h)};
-    record({nullptr, r, f, {red, green, blue, alpha}, alpha != 0xff, 0});
-}
-
-namespace {
-
-// The parts of `whole` outside every one of `holes`; false when they would be too many.
-bool subtract(const SDL_Rect& whole, const std::vector<SDL_Rect>& holes, std::vector<SDL_Rect>& parts)
-{
-    constexpr std::size_t kMostParts = 48; // each is a command of its own
-    parts.assign(1, whole);
-    std::vector<SDL_Rect> next;
-    for (const SDL_Rect& hole : holes) {
-        next.clear();
-        for (const SDL_Rect& r : parts) {
-            SDL_Rect cut;
-            if (!SDL_IntersectRect(&r, &hole, &cut)) {
-                next.push_back(r);
-                continue;
-            }
-            const auto keep = [&](SDL_Rect k) {
-                if (k.w > 0 && k.h > 0) next.push_back(k);
-            };
-            keep({r.x, r.y, r.w, cut.y - r.y});
-            keep({r.x, cut.y + cut.h, r.w, r.y + r.h - cut.y - cut.h});
-            keep({r.x, cut.y, cut.x - r.x, cut.h});
-            keep({cut.x + cut.w, cut.y, r.x + r.w - cut.x - cut.w, cut.h});
-        }
-        parts.swap(next);
-        if (parts.size() > kMostParts) return false;
-    }
-    return true;
-}
-
-} // namespace
-
-bool SceneView::drawTurnedCopy(const Op& op)
-{
-    int bpp = 0;
-    Uint32 masks[4] = {0, 0, 0, 0};
-    if (SDL_BYTEORDER != SDL_LIL_ENDIAN || !SDL_PixelFormatEnumToMasks(formats_.art, &bpp, &masks[0], &masks[1], &masks[2], &masks[3]) ||
-        bpp != 32 || masks[3] != 0xff000000u)
-        return false;
-    Turn turn{static_cast<float>(op.src.x), static_cast<float>(op.src.y), static_cast<float>(op.src.w), static_cast<float>(op.src.h),
-              op.dst.x, op.dst.y, op.dst.w, op.dst.h, op.angle};
-    const std::uint8_t mods[3] = {op.mod.r, op.mod.g, op.mod.b};
-    for (int c = 0; c < 3; ++c) turn.mod[static_cast<std::size_t>(std::countr_zero(masks[c]) / 8)] = mods[c];
-    turn.mod[3] = op.mod.a;
-
-    int ow = 0, oh = 0;
-    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
-    const auto bounds = turnedBounds(turn);
-    SDL_Rect area{bounds[0], bounds[1], bounds[2], bounds[3]};
-    const SDL_Rect output{0, 0, ow, oh};
-    if (!SDL_IntersectRect(&area, &output, &area) || (op.clipped && !SDL_IntersectRect(&area, &op.clip, &area))) return true;
-
-    int lw = 0, lh = 0;
-    if (turnLayer_ && (SDL_QueryTexture(turnLayer_, nullptr, nullptr, &lw, &lh) != 0 || lw != ow || lh != oh)) {
-        SDL_DestroyTexture(turnLayer_);
-        turnLayer_ = nullptr;
-    }
-    if (!turnLayer_) {
-        turnLayer_ = SDL_CreateTexture(renderer_, formats_.art, SDL_TEXTUREACCESS_STREAMING, ow, oh);
-        if (!turnLayer_) return false;
-        SDL_SetTextureBlendMode(turnLayer_, SDL_BLENDMODE_BLEND);
-    }
-    int tw = 0, th = 0;
-    void* source = nullptr;
-    int sourcePitch = 0;
-    if (SDL_QueryTexture(op.texture, nullptr, nullptr, &tw, &th) != 0 || SDL_LockTexture(op.texture, nullptr, &source, &sourcePitch) != 0)
-        return false; // (text is not made to be read back)
-    void* layer = nullptr;
-    int layerPitch = 0;
-    const bool locked = SDL_LockTexture(turnLayer_, &area, &layer, &layerPitch) == 0;
-    if (locked) {
-        drawTurned({static_cast<std::uint8_t*>(source), tw, th, sourcePitch}, turn, {static_cast<std::uint8_t*>(layer), area.w, area.h, layerPitch},
-                   area.x, area.y, &painters_);
-        SDL_UnlockTexture(turnLayer_);
-    }
-    SDL_UnlockTexture(op.texture);
-    if (!locked) return false;
-    turnedThisFrame_ = true;
-    SDL_RenderCopy(renderer_, turnLayer_, &area, &area);
-    return true;
-}
-
-void SceneView::flush()
-{
-    int ow = 0, oh = 0;
-    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
-    const SDL_Rect output{0, 0, ow, oh};
-    // Where an op writes: its whole pixels, inside its clip rectangle and the picture.
-    const auto reach = [&](const Op& op) {
-        SDL_Rect r{static_cast<int>(op.dst.x), static_cast<int>(op.dst.y), static_cast<int>(op.dst.w), static_cast<int>(op.dst.h)};
-        if (!SDL_IntersectRect(&r, &output, &r)) return SDL_Rect{0, 0, 0, 0};
-        if (op.clipped && !SDL_IntersectRect(&r, &op.clip, &r)) return SDL_Rect{0, 0, 0, 0};
-        return r;
-    };
-    // Pixel to pixel (a fill, or a copy neither stretched nor turned), an op can be cut into
-    // parts that give the very same pixels.
-    const auto cuttable = [](const Op& op) {
-        return !op.texture || (op.angle == 0 && static_cast<int>(op.dst.w) == op.src.w && static_cast<int>(op.dst.h) == op.src.h);
-    };
-    std::vector<Op> ops;
-    ops.reserve(ops_.size());
-    if (software_) {
-        // An op that replaces the pixels it covers (an opaque fill, a copy of opaque pixels)
-        // leaves nothing to see of what came before it there: on the software renderer, where
-        // every pixel costs, the ops before it leave that part out (the stage under the
-        // screen's picture, the picture under the cards and tiles).
-        std::vector<SDL_Rect> reaches(ops_.size());
-        for (std::size_t i = 0; i < ops_.size(); ++i) reaches[i] = reach(ops_[i]);
-        std::vector<SDL_Rect> holes, parts;
-        constexpr int kWorthCutting = 128 * 128;
-        for (std::size_t i = 0; i < ops_.size(); ++i) {
-            const Op& op = ops_[i];
-            const SDL_Rect& r = reaches[i];
-            holes.clear();
-            if (cuttable(op) && r.w * r.h >= kWorthCutting)
-                for (std::size_t j = i + 1; j < ops_.size(); ++j)
-                    if (!ops_[j].blend && ops_[j].angle == 0 && SDL_HasIntersection(&r, &reaches[j])) holes.push_back(reaches[j]);
-            if (holes.empty() || !subtract(r, holes, parts)) {
-                // (A turned copy may reach past its rectangle: it is always made.)
-                if ((r.w > 0 && r.h > 0) || op.angle != 0) ops.push_back(op);
-                continue;
-            }
-            for (const SDL_Rect& part : parts) {
-                Op cut = op;
-                cut.dst = {static_cast<float>(part.x), static_cast<float>(part.y), static_cast<float>(part.w), static_cast<float>(part.h)};
-                if (op.texture)
-                    cut.src = {op.src.x + part.x - static_cast<int>(op.dst.x), op.src.y + part.y - static_cast<int>(op.dst.y), part.w, part.h};
-                ops.push_back(cut);
-            }
-        }
-    } else {
-        ops.swap(ops_);
-    }
-    ops_.clear();
-
-    bool clipped = false;
-    SDL_Rect clip{0, 0, 0, 0};
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    for (const Op& op : ops) {
-        if (op.clipped != clipped || (clipped && !SDL_RectEquals(&op.clip, &clip))) {
-            clipped = op.clipped;
-            clip = op.clip;
-            SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
-        }
-        const SDL_BlendMode blend = op.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
-        if (!op.texture) {
-            const SDL_Rect r{static_cast<int>(op.dst.x), static_cast<int>(op.dst.y), static_cast<int>(op.dst.w), static_cast<int>(op.dst.h)};
-            SDL_SetRenderDrawBlendMode(renderer_, blend);
-            SDL_SetRenderDrawColor(renderer_, op.mod.r, op.mod.g, op.mod.b, op.mod.a);
-            SDL_RenderFillRect(renderer_, &r);
-            continue;
-        }
-        SDL_SetTextureColorMod(op.texture, op.mod.r, op.mod.g, op.mod.b);
-        SDL_SetTextureAlphaMod(op.texture, op.mod.a);
-        SDL_SetTextureBlendMode(op.texture, blend);
-        if (op.angle == 0) SDL_RenderCopyF(renderer_, op.texture, &op.src, &op.dst);
-        else if (!software_ || !drawTurnedCopy(op)) SDL_RenderCopyExF(renderer_, op.texture, &op.src, &op.dst, op.angle, nullptr, SDL_FLIP_NONE);
-    }
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    ops_.swap(ops); // keeps its memory for the next frame
-    ops_.clear();
-}
-
 const SceneView::Texture* SceneView::textTexture(Face face, int px, const std::string& text, Mod tint)
 {
     const std::string key = "@text/" + std::to_string(static_cast<int>(face)) + "/" + std::to_string(px) + "/" + std::to_string(tint.r) + "," +
@@ -1025,7 +808,10 @@ const SceneView::Texture* SceneView::textTexture(Face face, int px, const std::s
         }
         if (!s) return nullptr;
         SDL_Texture* t = SDL_CreateTexture(renderer_, formats_.text, SDL_TEXTUREACCESS_STATIC, s->w, s->h);
-        Texture made{t, s->w, s->h, 0};
+        Texture made;
+        made.texture = t;
+        made.w = s->w;
+        made.h = s->h;
         if (t) {
             SDL_UpdateTexture(t, nullptr, s->pixels, s->pitch);
             measure(made, s->pixels, s->pitch, formats_.text);
@@ -1079,9 +865,14 @@ void SceneView::setClip(const Rect& clip)
     }
     clip_ = pixelRect(clip);
     clipped_ = true;
+    frame_.setClip(&clip_);
 }
 
-void SceneView::clearClip() { clipped_ = false; }
+void SceneView::clearClip()
+{
+    clipped_ = false;
+    frame_.setClip(nullptr);
+}
 
 void SceneView::draw(double now)
 {
@@ -1096,7 +887,7 @@ void SceneView::draw(double now)
         SDL_SetRenderDrawColor(renderer_, 0x0e, 0x08, 0x26, 0xff);
         SDL_RenderClear(renderer_);
     }
-    fillRect(stage, 0x1d, 0x14, 0x4e, 0xff);
+    frame_.fill(stage, {0x1d, 0x14, 0x4e, 0xff});
 
     // Drawing records what to draw; flush() draws it.
     lastPlaced_ = layout(now, true);
@@ -1108,12 +899,7 @@ void SceneView::draw(double now)
     for (std::size_t i = first; i < lastPlaced_.size(); ++i) drawPlaced(lastPlaced_[i], now);
     clearClip();
     drawAdvertOverlay();
-    turnedThisFrame_ = false;
-    flush();
-    if (!turnedThisFrame_ && turnLayer_) {
-        SDL_DestroyTexture(turnLayer_); // a screenful, only while something turns
-        turnLayer_ = nullptr;
-    }
+    frame_.flush();
     evict();
 }
 
@@ -1143,9 +929,9 @@ void SceneView::drawBackground(const Placed& p, const SDL_Rect& dst, const engin
     if (hasRole(style, "card")) {
         // A soft drop shadow under cards.
         const SDL_FRect shadow{to.x, to.y + 10 * viewport().scale, to.w, to.h};
-        copy(*t, nullptr, shadow, {0, 0, 0, byteOf(0.35f * p.alpha)}, 0);
+        frame_.copy(*t, nullptr, shadow, {0, 0, 0, byteOf(0.35f * p.alpha)}, 0);
     }
-    copy(*t, nullptr, to, {0xff, 0xff, 0xff, byteOf(p.alpha)}, 0);
+    frame_.copy(*t, nullptr, to, {0xff, 0xff, 0xff, byteOf(p.alpha)}, 0);
 }
 
 bool SceneView::hidesTheStage(const Placed& p)
@@ -1196,7 +982,7 @@ void SceneView::drawPicture(const std::string& sprite, const SDL_Rect& dst, cons
         from.w = std::max(1, static_cast<int>(std::lround(static_cast<float>(w) * fill)));
         to.w *= fill;
     }
-    copy(*t, &from, to, {byteOf(tint.r), byteOf(tint.g), byteOf(tint.b), byteOf(tint.a * alpha)}, angle);
+    frame_.copy(*t, &from, to, {byteOf(tint.r), byteOf(tint.g), byteOf(tint.b), byteOf(tint.a * alpha)}, angle);
 }
 
 void SceneView::drawText(const std::string& text, const engine::Style& style, const SDL_Rect& box, engine::Color colour, float alpha, bool shadow,
@@ -1229,10 +1015,10 @@ void SceneView::drawText(const std::string& text, const engine::Style& style, co
             if (style.align == engine::TextAlign::Right) x = area.x + area.w - tw;
             if (shadow) {
                 const SDL_FRect s{static_cast<float>(x), static_cast<float>(y) + shadowOffset, static_cast<float>(tw), static_cast<float>(th)};
-                if (const Texture* under = textTexture(layout.face, layout.px, line.text, inTexture(dark))) copy(*under, nullptr, s, leftToCopy(dark), 0);
+                if (const Texture* under = textTexture(layout.face, layout.px, line.text, inTexture(dark))) frame_.copy(*under, nullptr, s, leftToCopy(dark), 0);
             }
             const SDL_FRect d{static_cast<float>(x), static_cast<float>(y), static_cast<float>(tw), static_cast<float>(th)};
-            copy(*t, nullptr, d, leftToCopy(ink), 0);
+            frame_.copy(*t, nullptr, d, leftToCopy(ink), 0);
         }
         y += layout.lineHeight;
     }
@@ -1248,11 +1034,11 @@ void SceneView::drawSlider(const Placed& p, const SDL_Rect& dst)
     if (track.outline.a <= 0) track.outline = kInk;
     if (hasRole(track, "segment")) {
         // Road segments join end to end into one line: square ends, flat colours.
-        fillRect(dst, byteOf(track.fill.r), byteOf(track.fill.g), byteOf(track.fill.b), byteOf(track.fill.a * p.alpha));
+        frame_.fill(dst, {byteOf(track.fill.r), byteOf(track.fill.g), byteOf(track.fill.b), byteOf(track.fill.a * p.alpha)});
         SDL_Rect done{dst.x, dst.y, static_cast<int>(std::lround(static_cast<float>(dst.w) * t)), dst.h};
-        fillRect(done, 0xff, 0xc9, 0x33, byteOf(p.alpha));
+        frame_.fill(done, {0xff, 0xc9, 0x33, byteOf(p.alpha)});
         SDL_Rect shine{done.x, done.y + dst.h / 6, done.w, std::max(1, dst.h / 5)};
-        fillRect(shine, 0xff, 0xf0, 0xa8, byteOf(p.alpha));
+        frame_.fill(shine, {0xff, 0xf0, 0xa8, byteOf(p.alpha)});
         return;
     }
     track.corner = p.base.h / 2;
@@ -1292,7 +1078,7 @@ void SceneView::drawInputField(const Placed& p, const SDL_Rect& dst, double now)
         if (style.align == engine::TextAlign::Right) x = box.x + box.w;
         const int caretH = static_cast<int>(static_cast<float>(layout.px) * 1.1f);
         const SDL_Rect caret{x + 2, dst.y + (dst.h - caretH) / 2, std::max(2, static_cast<int>(std::lround(5 * v.scale))), caretH};
-        fillRect(caret, 0x7c, 0x5c, 0xff, 0xff);
+        frame_.fill(caret, {0x7c, 0x5c, 0xff, 0xff});
     }
 }
 
@@ -1319,7 +1105,7 @@ void SceneView::drawOpening(const Placed& p, const SDL_Rect& dst)
         const float size = static_cast<float>(std::max(dst.w, dst.h)) * 1.8f * (0.7f + 0.6f * p.glow + burst);
         const SDL_FRect to{static_cast<float>(dst.x) + static_cast<float>(dst.w) / 2 - size / 2,
                            static_cast<float>(dst.y) + static_cast<float>(dst.h) / 2 - size / 2, size, size};
-        copy(*t, nullptr, to, {0xff, 0xff, 0xff, byteOf(p.glow * p.alpha * (1 - burst))}, static_cast<double>(p.openAge) * 25.0);
+        frame_.copy(*t, nullptr, to, {0xff, 0xff, 0xff, byteOf(p.glow * p.alpha * (1 - burst))}, static_cast<double>(p.openAge) * 25.0);
     }
     const float grow = 1 + 0.5f * burst;
     const Rect base = p.base;
@@ -1331,7 +1117,7 @@ void SceneView::drawOpening(const Placed& p, const SDL_Rect& dst)
     if (flash > 0) {
         clearClip();
         const SDL_Rect stage = pixelRect({0, 0, kDesignWidth, kDesignHeight});
-        fillRect(stage, 255, 250, 230, byteOf(0.85f * flash * p.alpha));
+        frame_.fill(stage, {255, 250, 230, byteOf(0.85f * flash * p.alpha)});
     }
 }
 
@@ -1369,7 +1155,7 @@ void SceneView::drawPlaced(const Placed& p, double now)
         } else if (image.sprite.empty()) {
             SDL_Rect block = dst;
             block.w = static_cast<int>(std::lround(static_cast<float>(block.w) * image.fill()));
-            fillRect(block, byteOf(image.color.r), byteOf(image.color.g), byteOf(image.color.b), byteOf(image.color.a * p.alpha));
+            frame_.fill(block, {byteOf(image.color.r), byteOf(image.color.g), byteOf(image.color.b), byteOf(image.color.a * p.alpha)});
         } else {
             drawPicture(image.sprite.name, dst, p.base, image.fill(), image.color, p.alpha, p.angle, steady);
         }

@@ -12,6 +12,7 @@
 #include "frontend/sdl/Art.h"
 #include "frontend/sdl/BandPainting.h"
 #include "frontend/sdl/Fonts.h"
+#include "frontend/sdl/FrameRecorder.h"
 #include "frontend/sdl/Motion.h"
 #include "frontend/sdl/Sdl.h"
 #include "frontend/sdl/WorkerPool.h"
@@ -42,7 +43,11 @@ public:
         Uint32 text = SDL_PIXELFORMAT_ARGB8888;
     };
     // Before the first draw.
-    void setTextureFormats(TextureFormats formats) { formats_ = formats; }
+    void setTextureFormats(TextureFormats formats)
+    {
+        formats_ = formats;
+        frame_.setArtFormat(formats.art);
+    }
 
     // The window whose pointer coordinates the events carry (none for off-screen drawing).
     void setWindow(SDL_Window* window) { window_ = window; }
@@ -98,17 +103,8 @@ private:
         float vx = 0, vy = 0; // flick velocity, design px per second
         float maxX = 0, maxY = 0;
     };
-    struct Texture {
-        SDL_Texture* texture = nullptr;
-        int w = 0, h = 0;
+    struct Texture : Picture {
         std::uint64_t lastUsed = 0;
-        // Every pixel outside `inked` is fully transparent, every one inside `solid` fully
-        // opaque (either may be empty): what a copy can leave out, or need not blend.
-        SDL_Rect inked{0, 0, 0, 0}, solid{0, 0, 0, 0};
-    };
-    // A copy's colour and alpha modulation.
-    struct Mod {
-        std::uint8_t r = 0xff, g = 0xff, b = 0xff, a = 0xff;
     };
 
     std::vector<Placed> layout(double now, bool tracking);
@@ -140,28 +136,6 @@ private:
     const Texture* artTexture(const std::string& key, int w, int h, const Painter& paint, const SDL_Rect* stretchTo = nullptr);
     // Whether a copy of a w x h texture to `to` should use a copy stretched beforehand.
     bool stretchBeforehand(int w, int h, const SDL_FRect& to, bool steady) const;
-    // What a frame draws, in order: a copy of a texture, or a fill (no texture; `mod` is its
-    // colour), with the clip rectangle it is drawn in. Drawing records them and flush()
-    // draws them, leaving out what later ones cover.
-    struct Op {
-        SDL_Texture* texture = nullptr;
-        SDL_Rect src{0, 0, 0, 0};
-        SDL_FRect dst{0, 0, 0, 0};
-        Mod mod;
-        bool blend = true;
-        double angle = 0;
-        bool clipped = false;
-        SDL_Rect clip{0, 0, 0, 0};
-    };
-    void record(Op op);
-    void flush();
-    // A turned copy drawn by our own code (software renderer); false to leave it to SDL.
-    bool drawTurnedCopy(const Op& op);
-    // Copies as SDL_RenderCopy(Ex)F would, in parts on the software renderer: without the
-    // pixels that cannot change anything, and without blending where it cannot matter.
-    void copy(const Texture& t, const SDL_Rect* from, const SDL_FRect& to, Mod mod, double angle);
-    // SDL_RenderFillRect, without blending when the colour is opaque.
-    void fillRect(const SDL_Rect& r, std::uint8_t red, std::uint8_t green, std::uint8_t blue, std::uint8_t alpha);
     // The text in a colour and alpha (see Mod).
     const Texture* textTexture(Face face, int px, const std::string& text, Mod tint);
     // Records where the texture's pixels are (see Texture).
@@ -179,13 +153,11 @@ private:
     SDL_Window* window_ = nullptr;
     HouseAdverts* adverts_ = nullptr;
     TextureFormats formats_;
-    bool software_ = false; // SDL's software renderer, whose stretching is costly
-    bool clipped_ = false;  // a clip rectangle is set, in pixels:
+    bool clipped_ = false; // a clip rectangle is set, in pixels:
     SDL_Rect clip_{0, 0, 0, 0};
-    std::vector<Op> ops_;
-    SDL_Texture* turnLayer_ = nullptr; // where turned copies are drawn, while anything turns
-    bool turnedThisFrame_ = false;
     WorkerPool painters_{WorkerPool::helpersForThisMachine(7)};
+    FrameRecorder frame_{renderer_, painters_};
+    bool software_ = frame_.software(); // SDL's software renderer, whose stretching is costly
     Motion motion_;
     std::unordered_map<const engine::SceneObject*, Scroll> scrolls_;
     std::unordered_map<std::string, Texture> textures_;
