@@ -1,8 +1,8 @@
 // The balance simulator's speed on the built-in content and its initial save, single
 // threaded: a plain run of a million openings of each box kind, as `skirmbox simulate --box
-// KIND --openings 1000000` makes them (the state evolves opening after opening), and single
-// openings from the starting state each time, as the odds screen makes them. The figure to
-// read is items_per_second: openings per second.
+// KIND --openings 1000000` makes them (each from the state as it stands, on one thread), and
+// single openings from the starting state, as the odds screen makes them. The figure to read
+// is items_per_second: openings per second.
 #include "boxes/BalanceSimulator.h"
 #include "boxes/DropSimulation.h"
 #include "boxes/OpeningTally.h"
@@ -53,10 +53,7 @@ void OpeningFromStart(benchmark::State& state, const std::string& kind)
     DropSimulation simulation(start.all(), start.owned(), start.save());
     engine::Random random;
     OpeningTally tally;
-    for (auto _ : state) {
-        simulation.reset();
-        tally.add(simulation.open(box, random));
-    }
+    for (auto _ : state) tally.add(simulation.openFromStart(box, random));
     benchmark::DoNotOptimize(tally.coins().mean);
     state.SetItemsProcessed(state.iterations());
 }

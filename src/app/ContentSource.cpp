@@ -36,12 +36,20 @@ std::optional<engine::Json> loadContentDocument(const std::optional<std::string>
     return document;
 }
 
+std::optional<Content> readCheckedContent(const engine::Json& document, std::vector<std::string>& problems)
+{
+    std::vector<std::string> found;
+    Content content = readContent(document, found);
+    if (found.empty()) checkContent(content, found);
+    for (std::string& p : found) problems.push_back("content: " + p);
+    if (!found.empty()) return std::nullopt;
+    return content;
+}
+
 std::vector<std::string> validateContentDocument(const engine::Json& document)
 {
     std::vector<std::string> problems;
-    const Content content = readContent(document, problems);
-    if (problems.empty()) checkContent(content, problems);
-    for (std::string& p : problems) p = "content: " + p;
+    readCheckedContent(document, problems);
     return problems;
 }
 

@@ -185,10 +185,12 @@ int runPlay(const Options& options, std::chrono::steady_clock::time_point starte
         return kUsageError;
     }
     auto reading = std::async(std::launch::async, [&options]() -> std::optional<skirmbox::Content> {
-        const auto document = checkedContent(options);
-        if (!document) return std::nullopt;
         std::vector<std::string> problems;
-        return skirmbox::readContent(*document, problems);
+        std::optional<skirmbox::Content> content;
+        if (const auto document = skirmbox::app::loadContentDocument(options.content, problems))
+            content = skirmbox::app::readCheckedContent(*document, problems); // read once, kept
+        for (const std::string& p : problems) std::cerr << p << "\n";
+        return content;
     });
     std::optional<skirmbox::Content> content;
     const skirmbox::sdl::ContentWait waitForContent = [&]() -> const skirmbox::Content* {

@@ -83,7 +83,9 @@ OpeningTally BalanceSimulator::openings(const Box& box, std::uint64_t count, con
         const std::uint64_t mine = count / threads + (t < count % threads ? 1 : 0);
         DropSimulation simulation(all_, owned_, save_);
         engine::Random random(streamSeed(settings.seed, t));
-        OpeningTally& tally = tallies[t];
+        // Counted apart from the other threads' (their tallies side by side would share cache
+        // lines) and handed over at the end.
+        OpeningTally tally;
         // Each opening starts from the state as it stands, as the odds screen's do: the
         // figures are those of the player's next box.
         for (std::uint64_t i = 0; i < mine; ++i) {
@@ -91,6 +93,7 @@ OpeningTally BalanceSimulator::openings(const Box& box, std::uint64_t count, con
             if ((i + 1) % kProgressBatch == 0) done.fetch_add(kProgressBatch, std::memory_order_relaxed);
         }
         done.fetch_add(mine % kProgressBatch, std::memory_order_relaxed);
+        tallies[t] = tally;
     });
     // Merged in the streams' order, so that the sums come out the same every time.
     OpeningTally total;
@@ -103,7 +106,7 @@ OpeningsNeeded BalanceSimulator::untilComplete(const Box& box, const CollectionG
 {
     const unsigned threads = static_cast<unsigned>(std::clamp<std::uint64_t>(settings.threads, 1, std::max<std::uint64_t>(runs, 1)));
     std::vector<std::uint64_t> perRun(runs, 0);
-    std::vector<unsigned char> stopped(runs, 0); // at the bound, without completing
+    std::atomic<std::uint64_t> unfinished{0}; // runs stopped at the bound, without completing
     std::atomic<std::uint64_t> next{0};
     std::atomic<std::uint64_t> done{0};
     onThreads(threads, done, settings, [&](unsigned) {
@@ -119,12 +122,11 @@ OpeningsNeeded BalanceSimulator::untilComplete(const Box& box, const CollectionG
                 if (opening.newSkirmer && goal.counts(*opening.newSkirmer)) ++found;
             }
             perRun[run] = opened;
-            stopped[run] = found < goal.toFind();
+            if (found < goal.toFind()) unfinished.fetch_add(1, std::memory_order_relaxed);
             done.fetch_add(1, std::memory_order_relaxed);
         }
     });
-    const auto unfinished = static_cast<std::uint64_t>(std::count(stopped.begin(), stopped.end(), 1));
-    return OpeningsNeeded(std::move(perRun), unfinished);
+    return OpeningsNeeded(std::move(perRun), unfinished.load());
 }
 
 } // namespace skirmbox

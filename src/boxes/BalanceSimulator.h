@@ -7,8 +7,8 @@
 //
 // Stream k draws from engine::Random(streamSeed(seed, k)); stream 0 uses the seed itself,
 // so that a single thread draws exactly what an engine::Random(seed) gives. Plain openings
-// run as one stream per thread, each opening after opening on its copy as a player's state
-// evolves; their figures depend on the seed and the thread count only. Runs to completion
+// run as one stream per thread, each from the state as it stands (as the odds screen's);
+// their figures depend on the seed and the thread count only. Runs to completion
 // are one stream each, whatever thread runs them, so their figures depend on the seed alone.
 #include "boxes/Box.h"
 #include "boxes/CollectionGoal.h"

@@ -38,6 +38,19 @@ private:
     const std::vector<std::size_t>& places_;
 };
 
+// What an opening can change of a character's record, put back as it was at the start.
+void restoreProgress(Skirmer& record, const Skirmer& start)
+{
+    if (start.powerpointsRaw() != std::clamp(start.powerpointsRaw(), 0, Skirmer::kMaxPowerPoints)) {
+        record = start; // a total outside the held range can only be copied as it is
+        return;
+    }
+    record.Level = start.Level;
+    record.setPowerPoints(start.powerpointsRaw());
+    for (std::size_t k = 0; k < record.Starpowers().size(); ++k) record.Starpowers()[k].Have = start.Starpowers()[k].Have;
+    for (std::size_t k = 0; k < record.Gadget().size(); ++k) record.Gadget()[k].Have = start.Gadget()[k].Have;
+}
+
 } // namespace
 
 DropSimulation::DropSimulation(const std::vector<Skirmer*>& all, const std::vector<Skirmer*>& owned, const SaveSkirmerList& save)
@@ -73,18 +86,7 @@ void DropSimulation::reset()
 {
     // Only what an opening can change is put back: copying the records and the save whole,
     // names and texts included, was most of the time of an opening from the start.
-    for (std::size_t i = 0; i < records_.size(); ++i) {
-        Skirmer& record = *records_[i];
-        const Skirmer& start = startRecords_[i];
-        if (start.powerpointsRaw() != std::clamp(start.powerpointsRaw(), 0, Skirmer::kMaxPowerPoints)) {
-            record = start; // a total outside the held range can only be copied as it is
-            continue;
-        }
-        record.Level = start.Level;
-        record.setPowerPoints(start.powerpointsRaw());
-        for (std::size_t k = 0; k < record.Starpowers().size(); ++k) record.Starpowers()[k].Have = start.Starpowers()[k].Have;
-        for (std::size_t k = 0; k < record.Gadget().size(); ++k) record.Gadget()[k].Have = start.Gadget()[k].Have;
-    }
+    for (std::size_t i = 0; i < records_.size(); ++i) restoreProgress(*records_[i], startRecords_[i]);
     owned_ = startOwned_;
     save_.coins = startSave_.coins;
     save_.gems = startSave_.gems;
@@ -105,15 +107,7 @@ void DropSimulation::restore(const Skirmer* character)
     if (!character) return;
     const auto found = recordIndex_.find(character);
     if (found == recordIndex_.end()) return;
-    Skirmer& record = *records_[found->second];
-    const Skirmer& start = startRecords_[found->second];
-    record.Level = start.Level;
-    if (start.powerpointsRaw() == std::clamp(start.powerpointsRaw(), 0, Skirmer::kMaxPowerPoints))
-        record.setPowerPoints(start.powerpointsRaw());
-    else
-        record = start;
-    for (std::size_t k = 0; k < record.Starpowers().size(); ++k) record.Starpowers()[k].Have = start.Starpowers()[k].Have;
-    for (std::size_t k = 0; k < record.Gadget().size(); ++k) record.Gadget()[k].Have = start.Gadget()[k].Have;
+    restoreProgress(*records_[found->second], startRecords_[found->second]);
     if (const auto entries = entriesOf_.find(character); entries != entriesOf_.end())
         for (const std::size_t i : entries->second) save_.saveSkirmers[i] = startSave_.saveSkirmers[i];
 }

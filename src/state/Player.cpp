@@ -19,14 +19,7 @@ void Player::start()
     settingsManager->PlayMusic();
     SaveSkirmerList& save = jsonScript->saveSkirmerList;
     trophy = save.trophySave;
-    for (const SaveSkirmer& entry : save.saveSkirmers) {
-        for (Skirmer*& slot : AllSkirmers) {
-            if (slot && entry.IGetSkirmer && slot->id == entry.idSkirmer) {
-                PlayerSkirmers.push_back(slot);
-                slot = nullptr;
-            }
-        }
-    }
+    takeOwned(AllSkirmers, PlayerSkirmers, save.saveSkirmers);
     RangIcon();
     SelectSkirmer();
 }

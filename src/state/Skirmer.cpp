@@ -1,5 +1,7 @@
 #include "state/Skirmer.h"
 
+#include "state/SaveRecord.h"
+
 namespace skirmbox {
 
 void Skirmer::setPowerPoints(std::int32_t value)
@@ -25,6 +27,19 @@ void Skirmer::inspect(engine::Fields& f)
     f.add("powerpoints", powerpoints).add("PowerPoints", powerpoints).add("Level", Level);
     f.add("starpowers", starpowers).add("Starpowers", starpowers).add("gadget", gadget).add("Gadget", gadget);
     f.add("Image", Image).add("MiniImage", MiniImage);
+}
+
+void takeOwned(std::vector<Skirmer*>& all, std::vector<Skirmer*>& owned, const std::vector<SaveSkirmer>& entries)
+{
+    // Save entries outside, slots inside: the owned list comes out in the save's order.
+    for (const SaveSkirmer& entry : entries) {
+        for (Skirmer*& slot : all) {
+            if (slot && entry.IGetSkirmer && slot->id == entry.idSkirmer) {
+                owned.push_back(slot);
+                slot = nullptr;
+            }
+        }
+    }
 }
 
 } // namespace skirmbox

@@ -74,4 +74,11 @@ private:
     std::vector<::skirmbox::Gadget> gadget;
 };
 
+struct SaveSkirmer;
+
+// The profile's walk at start: every character a save entry marks as obtained moves, in the
+// save's order, from `all` (its slot left null) to the end of `owned`; a repeated entry moves
+// nothing.
+void takeOwned(std::vector<Skirmer*>& all, std::vector<Skirmer*>& owned, const std::vector<SaveSkirmer>& entries);
+
 } // namespace skirmbox

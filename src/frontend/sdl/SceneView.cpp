@@ -792,8 +792,10 @@ bool SceneView::stretchBeforehand(int w, int h, const SDL_FRect& to, bool steady
 
 const SceneView::Texture* SceneView::textTexture(Face face, int px, const std::string& text, Mod tint)
 {
-    const std::string key = "@text/" + std::to_string(static_cast<int>(face)) + "/" + std::to_string(px) + "/" + std::to_string(tint.r) + "," +
-                            std::to_string(tint.g) + "," + std::to_string(tint.b) + "," + std::to_string(tint.a) + "/" + text;
+    // (Looked up for every line of text at every frame: the tint goes in as four bytes.)
+    std::string key = "@text/" + std::to_string(static_cast<int>(face)) + "/" + std::to_string(px) + "/";
+    key += {static_cast<char>(tint.r), static_cast<char>(tint.g), static_cast<char>(tint.b), static_cast<char>(tint.a), '/'};
+    key += text;
     auto found = textures_.find(key);
     if (found == textures_.end()) {
         SDL_Surface* s = fonts_.render(face, px, text);

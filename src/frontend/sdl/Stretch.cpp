@@ -53,17 +53,7 @@ void stretchLinear(const PixelsView& from, const PixelsView& to, WorkerPool* poo
             }
         }
     };
-    constexpr int kBandRows = 32;
-    const int bands = (to.h + kBandRows - 1) / kBandRows;
-    const auto band = [&](std::size_t i) {
-        const int y0 = static_cast<int>(i) * kBandRows;
-        stretchRows(y0, std::min(to.h, y0 + kBandRows));
-    };
-    if (pool && static_cast<long>(to.w) * to.h >= 128L * 128L) {
-        pool->run(static_cast<std::size_t>(bands), band);
-    } else {
-        stretchRows(0, to.h);
-    }
+    forEachBand(worthSharing(pool, to.w, to.h) ? pool : nullptr, to.h, 32, stretchRows);
 }
 
 } // namespace skirmbox::sdl

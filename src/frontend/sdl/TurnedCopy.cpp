@@ -105,16 +105,7 @@ void drawTurned(const PixelsView& from, const Turn& turn, const PixelsView& to, 
             }
         }
     };
-    constexpr int kBandRows = 16;
-    const int bands = (to.h + kBandRows - 1) / kBandRows;
-    if (pool && static_cast<long>(to.w) * to.h >= 128L * 128L) {
-        pool->run(static_cast<std::size_t>(bands), [&](std::size_t i) {
-            const int y0 = static_cast<int>(i) * kBandRows;
-            rows(y0, std::min(to.h, y0 + kBandRows));
-        });
-    } else {
-        rows(0, to.h);
-    }
+    forEachBand(worthSharing(pool, to.w, to.h) ? pool : nullptr, to.h, 16, rows);
 }
 
 } // namespace skirmbox::sdl

@@ -75,4 +75,26 @@ void WorkerPool::work(std::unique_lock<std::mutex>& lock)
     if (running_ == 0) done_.notify_all();
 }
 
+bool worthSharing(const WorkerPool* pool, int w, int h)
+{
+    // Below this a picture is done faster than the helpers are woken.
+    constexpr long kWorthSharing = 128L * 128L;
+    return pool && static_cast<long>(w) * h >= kWorthSharing;
+}
+
+void forEachBand(WorkerPool* pool, int height, int bandRows, const std::function<void(int first, int end)>& rows)
+{
+    bandRows = std::max(1, bandRows);
+    const int bands = (height + bandRows - 1) / bandRows;
+    const auto band = [&](std::size_t i) {
+        const int first = static_cast<int>(i) * bandRows;
+        rows(first, std::min(height, first + bandRows));
+    };
+    if (pool) {
+        pool->run(static_cast<std::size_t>(bands), band);
+    } else {
+        for (int i = 0; i < bands; ++i) band(static_cast<std::size_t>(i));
+    }
+}
+
 } // namespace skirmbox::sdl

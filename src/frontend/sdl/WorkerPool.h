@@ -42,4 +42,11 @@ private:
     bool stopping_ = false;
 };
 
+// Whether a w x h picture is worth waking the pool's helpers for (and there is a pool).
+bool worthSharing(const WorkerPool* pool, int w, int h);
+
+// Runs rows(first, end) for each band of `bandRows` rows of [0, height): on the pool's threads,
+// or on this one with no pool.
+void forEachBand(WorkerPool* pool, int height, int bandRows, const std::function<void(int first, int end)>& rows);
+
 } // namespace skirmbox::sdl
