@@ -58,8 +58,6 @@ public:
 
     int width() const { return width_; }
     int height() const { return height_; }
-    int firstRow() const { return firstRow_; }
-    int endRow() const { return endRow_; }
 
     // Art units to pixels: pixel = origin + art * scale.
     void setFrame(float originX, float originY, float scale);

@@ -29,15 +29,6 @@ std::string_view bytesOf(Face face)
     return fontBody();
 }
 
-// Removes the last UTF-8 code point.
-void popCodePoint(std::string& text)
-{
-    while (!text.empty()) {
-        const auto last = static_cast<unsigned char>(text.back());
-        text.pop_back();
-        if ((last & 0xC0) != 0x80) break;
-    }
-}
 
 std::vector<std::string> splitWords(const std::string& paragraph)
 {
@@ -56,6 +47,15 @@ std::vector<std::string> splitWords(const std::string& paragraph)
 }
 
 } // namespace
+
+void popCodePoint(std::string& text)
+{
+    while (!text.empty()) {
+        const auto last = static_cast<unsigned char>(text.back());
+        text.pop_back();
+        if ((last & 0xC0) != 0x80) break;
+    }
+}
 
 std::string_view fontLicenceText() { return fontLicences(); }
 

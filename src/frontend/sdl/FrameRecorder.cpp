@@ -173,8 +173,8 @@ void FrameRecorder::flush()
     const auto cuttable = [](const Op& op) {
         return !op.texture || (op.angle == 0 && static_cast<int>(op.dst.w) == op.src.w && static_cast<int>(op.dst.h) == op.src.h);
     };
-    std::vector<Op> ops;
-    ops.reserve(ops_.size());
+    std::vector<Op>& ops = drawing_;
+    ops.clear();
     if (software_) {
         // An op that replaces the pixels it covers (an opaque fill, a copy of opaque pixels)
         // leaves nothing to see of what came before it there: on the software renderer, where
@@ -235,8 +235,7 @@ void FrameRecorder::flush()
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    ops_.swap(ops); // keeps its memory for the next frame
-    ops_.clear();
+    ops_.clear(); // both lists keep their memory for the next frame
     if (!turned && turnLayer_) {
         SDL_DestroyTexture(turnLayer_); // a screenful, only while something turns
         turnLayer_ = nullptr;

@@ -70,6 +70,7 @@ private:
     bool clipped_ = false;
     SDL_Rect clip_{0, 0, 0, 0};
     std::vector<Op> ops_;
+    std::vector<Op> drawing_; // what flush() draws: ops_ cut to what shows
     SDL_Texture* turnLayer_ = nullptr; // where turned copies are drawn, while anything turns
 };
 

@@ -46,7 +46,6 @@ public:
     // The player closed the advert: skipped if early, finished if it had run its time.
     void close();
 
-    bool initialized() const { return initialized_; }
 
 private:
     void finish(engine::AdResult result);

@@ -132,7 +132,7 @@ void mouthOf(Canvas& c, const MascotLook& look, const Body& b)
     }
 }
 
-void accessoryOf(Canvas& c, const MascotLook& look, const Body& b, const engine::Color& skin)
+void accessoryOf(Canvas& c, const MascotLook& look, const Body& b)
 {
     using namespace shape;
     const float t = b.top;
@@ -198,7 +198,6 @@ void accessoryOf(Canvas& c, const MascotLook& look, const Body& b, const engine:
         sparkle(c, {63, t - 3}, 4, rgb(0xffa3f0));
         break;
     }
-    (void)skin;
 }
 
 } // namespace
@@ -273,7 +272,7 @@ void paintMascot(Canvas& c, const MascotLook& look)
 
     eyePair(c, look, b, skin);
     mouthOf(c, look, b);
-    accessoryOf(c, look, b, skin);
+    accessoryOf(c, look, b);
 
     static constexpr Vec kSpots[] = {{14, 30}, {86, 24}, {88, 62}, {11, 70}};
     for (int i = 0; i < look.sparkles && i < 4; ++i)

@@ -23,13 +23,6 @@ float easeOutCubic(float t)
 
 } // namespace
 
-void Motion::reset()
-{
-    tracks_.clear();
-    walk_ = 0;
-    active_ = false;
-}
-
 void Motion::beginWalk(double now, bool tracking)
 {
     now_ = now;

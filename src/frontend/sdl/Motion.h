@@ -32,8 +32,6 @@ public:
     void endWalk();
     // Whether a transition was still running at the last tracking walk.
     bool active() const { return active_; }
-    // Forgets everything (a new scene): the next walk is a baseline again.
-    void reset();
 
 private:
     struct Track {

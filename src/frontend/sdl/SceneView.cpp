@@ -203,7 +203,6 @@ SceneView::SceneView(engine::Scene& scene, SDL_Renderer* renderer, Fonts& fonts,
     : scene_(scene), renderer_(renderer), fonts_(fonts), art_(art)
 {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    frame_.setArtFormat(formats_.art);
 }
 
 SceneView::~SceneView()
@@ -448,7 +447,7 @@ void SceneView::pointerUp(float x, float y, double now)
     }
     engine::SceneObject* target = pressed_;
     pressed_ = nullptr;
-    if (target && hit(layout(now, false), x, y, true) == target) {
+    if (target && pressInside_) { // (pointerMove has just tested the pointer against it)
         activate(*target);
     } else if (!target && focused_) {
         focus(nullptr);
@@ -499,13 +498,7 @@ void SceneView::typeText(const std::string& text)
 
 void SceneView::backspace()
 {
-    if (!focused_) return;
-    std::string& t = focused_->text;
-    while (!t.empty()) {
-        const auto last = static_cast<unsigned char>(t.back());
-        t.pop_back();
-        if ((last & 0xC0) != 0x80) break;
-    }
+    if (focused_) popCodePoint(focused_->text);
 }
 
 bool SceneView::back()
@@ -651,7 +644,7 @@ const SceneView::Texture* SceneView::artTexture(const std::string& key, int w, i
 {
     w = std::clamp(w, 1, 4096);
     h = std::clamp(h, 1, 4096);
-    if (!software_) stretchTo = nullptr; // (only the software renderer is given one)
+    if (!frame_.software()) stretchTo = nullptr; // (only the software renderer is given one)
     const std::string fullKey = stretchTo ? key + "@to" + std::to_string(stretchTo->w) + "x" + std::to_string(stretchTo->h) : key;
     auto found = textures_.find(fullKey);
     if (found != textures_.end()) {
@@ -666,8 +659,8 @@ const SceneView::Texture* SceneView::artTexture(const std::string& key, int w, i
     // length is a multiple of 8 bytes with stores that bypass the cache, and the blended
     // copies drawn over them then wait on memory (half of a frame's time, measured); other
     // rows it copies with memcpy.
-    const int allocatedWidth = software_ ? (tw | 1) : tw;
-    SDL_Texture* t = SDL_CreateTexture(renderer_, formats_.art, software_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
+    const int allocatedWidth = frame_.software() ? (tw | 1) : tw;
+    SDL_Texture* t = SDL_CreateTexture(renderer_, formats_.art, frame_.software() ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
                                        allocatedWidth, th);
     if (!t) return nullptr;
     Texture made;
@@ -675,7 +668,7 @@ const SceneView::Texture* SceneView::artTexture(const std::string& key, int w, i
     made.w = tw;
     made.h = th;
     bool ok = false;
-    if (software_) {
+    if (frame_.software()) {
         void* data = nullptr;
         int pitch = 0;
         if (SDL_LockTexture(t, nullptr, &data, &pitch) == 0) {
@@ -784,7 +777,7 @@ bool SceneView::stretchBeforehand(int w, int h, const SDL_FRect& to, bool steady
 {
     // Only the software renderer stretches at every copy; a size that changes from frame to
     // frame (an object popping in) is left to it rather than painted again at each size.
-    if (!software_ || !steady) return false;
+    if (!frame_.software() || !steady) return false;
     // The whole pixels the software renderer copies to.
     const SDL_Rect d{static_cast<int>(to.x), static_cast<int>(to.y), static_cast<int>(to.w), static_cast<int>(to.h)};
     return d.w > 0 && d.h > 0 && (d.w != w || d.h != h);

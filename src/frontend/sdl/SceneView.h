@@ -157,7 +157,6 @@ private:
     SDL_Rect clip_{0, 0, 0, 0};
     WorkerPool painters_{WorkerPool::helpersForThisMachine(7)};
     FrameRecorder frame_{renderer_, painters_};
-    bool software_ = frame_.software(); // SDL's software renderer, whose stretching is costly
     Motion motion_;
     std::unordered_map<const engine::SceneObject*, Scroll> scrolls_;
     std::unordered_map<std::string, Texture> textures_;
