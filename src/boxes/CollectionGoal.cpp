@@ -1,5 +1,7 @@
 #include "boxes/CollectionGoal.h"
 
+#include "boxes/RollState.h"
+
 #include <algorithm>
 #include <array>
 
@@ -12,21 +14,16 @@ CollectionGoal::CollectionGoal(const Box& box, const std::vector<Skirmer*>& all,
     // (and so into the character roll) only when that chance is below 100.
     const bool rollsCharacters = box.RandomIteration > 0 && box.CoinsAndPPChance < 100.0f;
     if (rollsCharacters) {
-        // The roll's weights, in the order of its weighted pick.
-        const std::array<std::pair<Rarity, float>, 6> weights = {{{Rarity::Legendary, box.LegendarySkirmerChance},
-                                                                  {Rarity::Mythical, box.MythicalSkirmerChance},
-                                                                  {Rarity::Epic, box.EpicSkirmerChance},
-                                                                  {Rarity::Chromatic, box.ChromaticSkirmerChance},
-                                                                  {Rarity::SuperRare, box.SuperRareSkirmerChance},
-                                                                  {Rarity::Rare, box.RareSkirmerChance}}};
+        const CharacterWeights pick = characterWeights(box);
         bool anyWeight = false;
-        for (const auto& [rarity, weight] : weights) {
-            if (weight > 0) {
-                drawn_ |= 1u << static_cast<unsigned>(rarity);
+        for (std::size_t i = 0; i < pick.rarities.size(); ++i) {
+            if (pick.weights[i] > 0) {
+                drawn_ |= 1u << static_cast<unsigned>(pick.rarities[i]);
                 anyWeight = true;
             }
         }
-        if (!anyWeight) drawn_ |= 1u << static_cast<unsigned>(Rarity::Legendary);
+        // With no weight at all the pick falls on its first rarity.
+        if (!anyWeight) drawn_ |= 1u << static_cast<unsigned>(pick.rarities[0]);
     }
     for (const Skirmer* slot : all) {
         if (!slot) continue;

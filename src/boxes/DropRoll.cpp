@@ -165,14 +165,18 @@ void rollPowerPoints(const Box& box, RollState& state)
 
 void rollCharacter(const Box& box, RollState& state)
 {
-    static constexpr Rarity kByIndex[] = {Rarity::Legendary, Rarity::Mythical, Rarity::Epic,
-                                          Rarity::Chromatic, Rarity::SuperRare, Rarity::Rare};
-    const std::array<float, 6> weights = {box.LegendarySkirmerChance, box.MythicalSkirmerChance, box.EpicSkirmerChance,
-                                          box.ChromaticSkirmerChance, box.SuperRareSkirmerChance, box.RareSkirmerChance};
-    pickNewSkirmer(kByIndex[randomIndex(weights, state.random)], state);
+    const CharacterWeights pick = characterWeights(box);
+    pickNewSkirmer(pick.rarities[static_cast<std::size_t>(randomIndex(pick.weights, state.random))], state);
 }
 
 } // namespace
+
+CharacterWeights characterWeights(const Box& box)
+{
+    return {{Rarity::Legendary, Rarity::Mythical, Rarity::Epic, Rarity::Chromatic, Rarity::SuperRare, Rarity::Rare},
+            {box.LegendarySkirmerChance, box.MythicalSkirmerChance, box.EpicSkirmerChance, box.ChromaticSkirmerChance,
+             box.SuperRareSkirmerChance, box.RareSkirmerChance}};
+}
 
 void rollOpening(const Box& box, RollState& state)
 {

@@ -6,6 +6,7 @@
 #include "engine/Random.h"
 #include "state/Skirmer.h"
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -27,6 +28,14 @@ struct RollState {
 // The box's iterations, each drawing from the random source in the fixed order: the star
 // power's and the gadget's integers, the shared real, then what it leads to.
 void rollOpening(const Box& box, RollState& state);
+
+// The rarities a box's character roll picks among, in the order of its weighted pick, with
+// each one's weight.
+struct CharacterWeights {
+    std::array<Rarity, 6> rarities;
+    std::array<float, 6> weights;
+};
+CharacterWeights characterWeights(const Box& box);
 
 // A weighted pick of an index; raises the run-time error "-комп" when none is chosen.
 std::int32_t randomIndex(std::span<const float> proportions, engine::Random& random);
