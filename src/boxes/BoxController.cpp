@@ -26,7 +26,25 @@ void BoxController::OpenOnButton()
 {
     anim->setBool("ItOpen", true);
     open->hide();
+    openingDue_ = true;
     invokeLater("OpenBox", 1.0);
+}
+
+void BoxController::onBackground() { settleOpening(); }
+
+void BoxController::onQuit() { settleOpening(); }
+
+void BoxController::settleOpening()
+{
+    const bool waiting = object().shown() && open->shown();
+    if (!openingDue_ && !waiting && !opening_) return;
+    if (openingDue_ || waiting) {
+        open->hide();
+        cancelLater("OpenBox");
+        OpenBox();
+    }
+    SkipReveal();
+    jsonScript->Save();
 }
 
 void BoxController::ShowOdds()

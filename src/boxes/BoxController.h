@@ -4,8 +4,11 @@
 // obtained star powers and gadgets onto the character records; a tap on the closed box
 // starts the opening animation and, one second later, the opening: trophies and tokens are
 // booked, the drops rolled into the pending drop, and the reveal then shows and books them
-// one tap at a time. The roll, the reveal and the screen are in DropRoll.cpp,
-// DropReveal.cpp and BoxController.cpp.
+// one tap at a time. The finish closes the screen (`_openBox` is the screen itself), so
+// that one box paid for is one opening, and the player is back where the box came from.
+// The screen has no close control: a box on it is always one that was paid, claimed or
+// watched for. The roll, the reveal and the screen are in DropRoll.cpp, DropReveal.cpp
+// and BoxController.cpp.
 #include "boxes/Box.h"
 #include "boxes/Drop.h"
 #include "boxes/OpeningSummary.h"
@@ -110,6 +113,11 @@ public:
     void onShown() override;
     void OpenOnButton();
     void recover(std::string_view operation) override;
+    // A box the player paid, claimed or watched for is never lost to the app going away:
+    // one waiting on the screen, or on its way to opening, is opened, and every stage not
+    // yet revealed is booked as the skip control books it; then the record is saved.
+    void onBackground() override;
+    void onQuit() override;
 
     // The roll.
     void OpenBox();
@@ -146,7 +154,11 @@ private:
     void bookGadgets(Skirmer& character);
     void bookStarPowers(Skirmer& character);
 
+    void settleOpening();
+
     std::optional<OpeningSummary> opening_; // the opening being revealed
+    ExpectedOpening expected_;              // its odds, from the state before its roll
+    bool openingDue_ = false;               // the closed box was tapped; OpenBox is on its way
 };
 
 } // namespace skirmbox

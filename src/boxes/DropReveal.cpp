@@ -117,7 +117,9 @@ void BoxController::colourByRarity(const Skirmer& character, bool openingView)
     const bool chromatic = character.rarity == Rarity::Chromatic;
     if (!openingView && !chromatic) Background->sprite = {};
     Background->color = look->skirmer;
-    if (openingView) SkirmerRarityText->color = look->text;
+    // Both views colour the rarity's name: a name left in an earlier character's colour
+    // would tell the player a rarity the character does not have.
+    SkirmerRarityText->color = look->text;
     RarityImage->color = look->skirmer;
     if (chromatic) {
         Background->sprite = ChromicalBackground;
@@ -246,7 +248,7 @@ void BoxController::finish()
     if (opening_) {
         const OpeningSummary opening = std::move(*opening_);
         opening_.reset();
-        history->record(opening, odds->expectedFor(opening.box));
+        history->record(opening, expected_);
     }
 }
 
@@ -256,7 +258,7 @@ void BoxController::SkipReveal()
     const OpeningSummary opening = *opening_;
     // Every stage is shown and booked as a tap would; a stage count bounds the walk.
     for (int stage = 0; stage < 10'000 && Drop::Nextdrop != NextDrop::Finish; ++stage) ShowNextDrop();
-    ShowNextDrop(); // the finish
+    ShowNextDrop(); // the finish, which closes the screen; the summary lies over the screen beneath
     SummaryText->text = summaryText(opening);
     SummaryObj->show();
 }

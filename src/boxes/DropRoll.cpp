@@ -1,6 +1,7 @@
 // The roll of an opening: the booking of trophies and tokens, then the box's iterations,
 // each drawing from the random source in a fixed order so that scripted draws replay it.
 #include "boxes/BoxController.h"
+#include "boxes/OddsScreen.h"
 #include "boxes/RollState.h"
 #include "engine/Checked.h"
 #include "engine/Saturate.h"
@@ -13,6 +14,7 @@ namespace skirmbox {
 
 void BoxController::OpenBox()
 {
+    openingDue_ = false;
     itemParents->hide();
     showReward = engine::addSat(showReward, 1);
     SaveSkirmerList& save = jsonScript->saveSkirmerList;
@@ -24,6 +26,8 @@ void BoxController::OpenBox()
     trophyManager->SearchSaveAward();
     trophyManager->CountTrophy();
     const Box& box = engine::at(AllBoxes, countBox, "BoxController.AllBoxes");
+    // The luck of an opening is weighed against the odds it was opened with.
+    expected_ = odds->expectedFor(box.name);
     RollState state = rollState();
     rollOpening(box, state);
     opening_ = OpeningSummary::of(box.name, Drop::pending);

@@ -77,14 +77,36 @@ void OddsScreen::ShowOdds(const std::string& kind)
     object().show();
 }
 
+std::uint64_t OddsScreen::stateDigest() const
+{
+    // FNV-1a over the values, each as 64 bits.
+    std::uint64_t digest = 1469598103934665603ull;
+    const auto mix = [&digest](std::uint64_t value) {
+        for (int byte = 0; byte < 8; ++byte, value >>= 8) digest = (digest ^ (value & 0xFF)) * 1099511628211ull;
+    };
+    for (const Skirmer* slot : player->AllSkirmers) mix(reinterpret_cast<std::uintptr_t>(slot));
+    mix(player->PlayerSkirmers.size());
+    for (const Skirmer* owned : player->PlayerSkirmers) {
+        mix(reinterpret_cast<std::uintptr_t>(owned));
+        if (owned) mix(static_cast<std::uint32_t>(owned->powerpointsRaw()));
+    }
+    for (const SaveSkirmer& e : jsonScript->saveSkirmerList.saveSkirmers) {
+        mix(static_cast<std::uint32_t>(e.LvlSkirmer));
+        mix(static_cast<std::uint32_t>(e.PowerPoints));
+        mix((e.IGetSkirmer ? 1u : 0u) | (e.FisrtStarPower ? 2u : 0u) | (e.SecondStarPower ? 4u : 0u) |
+            (e.FisrtGadgetDrop ? 8u : 0u) | (e.SecondGadgetDrop ? 16u : 0u));
+    }
+    return digest;
+}
+
 ExpectedOpening OddsScreen::expectedFor(const std::string& kind)
 {
-    const std::size_t owned = player->PlayerSkirmers.size();
+    const std::uint64_t digest = stateDigest();
     auto found = expected_.find(kind);
-    if (found != expected_.end() && found->second.first == owned) return found->second.second;
+    if (found != expected_.end() && found->second.first == digest) return found->second.second;
     const OpeningTally odds = tally(kind, kExpectedTrials, kSeed);
     const ExpectedOpening average{odds.coins().mean, odds.gems().mean, odds.powerPoints().mean, odds.newSkirmerRate()};
-    expected_[kind] = {owned, average};
+    expected_[kind] = {digest, average};
     return average;
 }
 

@@ -42,15 +42,20 @@ public:
     // The tally of `trials` openings of the kind from the state as it stands, each from
     // that same state, drawn from a source seeded with `seed`.
     OpeningTally tally(const std::string& kind, std::uint64_t trials, std::uint64_t seed) const;
-    // What an opening of the kind gives on average now, for the history's luck figures.
+    // What an opening of the kind gives on average from the state as it stands, for the
+    // history's luck figures: asked for before an opening's roll changes that state.
     ExpectedOpening expectedFor(const std::string& kind);
 
     void inspect(engine::Fields& f) override;
 
 private:
     const Box& boxNamed(const std::string& kind) const;
-    // Figures already worked out, by kind, with the number of owned characters they were for.
-    std::map<std::string, std::pair<std::size_t, ExpectedOpening>> expected_;
+    // A digest of everything the simulation starts from: the characters still to find, the
+    // owned list with the records' power-point totals, and the saved levels, progress and
+    // obtained flags. Equal digests give equal figures.
+    std::uint64_t stateDigest() const;
+    // Figures already worked out, by kind, with the digest of the state they were for.
+    std::map<std::string, std::pair<std::uint64_t, ExpectedOpening>, std::less<>> expected_;
 };
 
 } // namespace skirmbox

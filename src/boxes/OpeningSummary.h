@@ -10,6 +10,14 @@
 
 namespace skirmbox {
 
+// What an opening of a kind gives on average, for the history's luck figures.
+struct ExpectedOpening {
+    double coins = 0;
+    double gems = 0;
+    double powerPoints = 0;
+    double newSkirmers = 0;
+};
+
 struct OpeningSummary {
     std::string box; // "box", "bigBox" or "megabox"
     std::int32_t coins = 0;

@@ -35,6 +35,11 @@ void Component::invokeLater(const std::string& name, double seconds)
     platform().scheduler.callLater(this, seconds, what, [this, name, what] { dispatch(what, name); });
 }
 
+void Component::cancelLater(const std::string& name)
+{
+    platform().scheduler.cancelCalls(this, std::string(typeName_) + "." + name);
+}
+
 void Component::startRoutine(Routine routine)
 {
     platform().scheduler.startRoutine(this, std::move(routine));

@@ -58,6 +58,8 @@ public:
     bool dispatch(const std::string& what, std::string_view name, const Arg& arg = {});
     // Runs the operation by name after a delay, through the dispatch point.
     void invokeLater(const std::string& name, double seconds);
+    // Drops this component's delayed calls of the operation that have not run yet.
+    void cancelLater(const std::string& name);
     // Starts a timed routine owned by this component; it stops when the object is hidden.
     void startRoutine(Routine routine);
 

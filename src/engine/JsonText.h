@@ -1,5 +1,7 @@
 #pragma once
 // Small pieces of JSON text written by hand where the exact bytes matter (the save file).
+#include "engine/Utf8.h"
+
 #include <string>
 #include <string_view>
 
@@ -8,8 +10,5 @@ namespace engine {
 // Appends `text` as a JSON string: quotes, backslashes and control characters escaped,
 // other characters as UTF-8; bytes that are not valid UTF-8 become U+FFFD.
 void appendJsonString(std::string& out, std::string_view text);
-
-// True when the text is valid UTF-8.
-bool validUtf8(std::string_view text);
 
 } // namespace engine

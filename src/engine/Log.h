@@ -1,6 +1,9 @@
 #pragma once
 // The debug log: one sink. The window writes it to the platform log; the script runner
-// prints each line as "log: TEXT".
+// prints each line as "log: TEXT". Lines often quote what came from outside (a broken
+// file's bytes): every line is made printable on the way in, so that the log stays text.
+#include "engine/Utf8.h"
+
 #include <functional>
 #include <string>
 #include <string_view>
@@ -15,7 +18,7 @@ public:
     void setSink(Sink sink) { sink_ = std::move(sink); }
     void write(std::string_view line) const
     {
-        if (sink_) sink_(line);
+        if (sink_) sink_(printableLine(line));
     }
     void error(std::string_view message) const { write(std::string("error: ").append(message)); }
 

@@ -1,12 +1,15 @@
 #include "engine/Scheduler.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace engine {
 
-void Scheduler::schedule(Ticks due, Entry entry)
+Scheduler::Key Scheduler::schedule(Ticks due, Entry entry)
 {
-    entries_.emplace(std::make_pair(due, sequence_++), std::move(entry));
+    const Key key{due, sequence_++};
+    entries_.emplace(key, std::move(entry));
+    return key;
 }
 
 void Scheduler::callLater(const void* owner, double seconds, std::string what, std::function<void()> call)
@@ -25,17 +28,26 @@ void Scheduler::runRoutineStep(const void* owner, const std::shared_ptr<RoutineS
 {
     if (state->next >= state->routine.steps.size()) return;
     const RoutineStep& step = state->routine.steps[state->next++];
-    const double wait = step.waitAfter;
-    const bool ok = dispatcher_.run(state->routine.name, step.action);
+    // The next step is booked before this one runs, so that a step which hides the
+    // routine's object, and so stops the routines it owns, stops this routine as well.
+    std::optional<Key> booked;
+    if (state->next < state->routine.steps.size())
+        booked = schedule(now_ + std::max<Ticks>(0, secondsToTicks(step.waitAfter)),
+                          {owner, true, state->routine.name, [this, owner, state] { runRoutineStep(owner, state); }});
     // A step that fails ends its routine, as any other operation ends at its error.
-    if (!ok || state->next >= state->routine.steps.size()) return;
-    schedule(now_ + std::max<Ticks>(0, secondsToTicks(wait)),
-             {owner, true, state->routine.name, [this, owner, state] { runRoutineStep(owner, state); }});
+    if (!dispatcher_.run(state->routine.name, step.action) && booked) entries_.erase(*booked);
 }
 
 void Scheduler::stopRoutinesOf(const void* owner)
 {
     std::erase_if(entries_, [owner](const auto& item) { return item.second.owner == owner && item.second.routine; });
+}
+
+void Scheduler::cancelCalls(const void* owner, std::string_view what)
+{
+    std::erase_if(entries_, [&](const auto& item) {
+        return item.second.owner == owner && !item.second.routine && item.second.what == what;
+    });
 }
 
 void Scheduler::forget(const void* owner)

@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace engine {
@@ -27,6 +28,8 @@ public:
     void callLater(const void* owner, double seconds, std::string what, std::function<void()> call);
     void startRoutine(const void* owner, Routine routine);
     void stopRoutinesOf(const void* owner);
+    // Drops the owner's delayed calls named `what` that have not run yet.
+    void cancelCalls(const void* owner, std::string_view what);
     void forget(const void* owner);
 
     // The due time of the earliest entry, or max() when there is none.
@@ -49,13 +52,14 @@ private:
         Routine routine;
         std::size_t next = 0;
     };
-    void schedule(Ticks due, Entry entry);
+    using Key = std::pair<Ticks, std::uint64_t>;
+    Key schedule(Ticks due, Entry entry);
     void runRoutineStep(const void* owner, const std::shared_ptr<RoutineState>& state);
 
     const Dispatcher& dispatcher_;
     Ticks now_ = 0;
     std::uint64_t sequence_ = 0;
-    std::map<std::pair<Ticks, std::uint64_t>, Entry> entries_;
+    std::map<Key, Entry> entries_;
 };
 
 } // namespace engine

@@ -1,7 +1,9 @@
 #include "engine/Widgets.h"
 
 #include "engine/Scene.h"
+#include "engine/Utf8.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -66,6 +68,32 @@ void Button::describeKind(Json& out) const
 }
 
 void InputField::describeKind(Json& out) const { out["text"] = text; }
+
+void InputField::insert(std::string_view typed)
+{
+    std::size_t chars = 0;
+    for (std::string_view rest = text; !rest.empty();) {
+        const std::size_t n = std::max<std::size_t>(1, utf8SequenceLength(rest));
+        rest.remove_prefix(n);
+        ++chars;
+    }
+    while (!typed.empty() && (maxChars == 0 || chars < maxChars)) {
+        const std::size_t n = utf8SequenceLength(typed);
+        const auto lead = static_cast<unsigned char>(typed.front());
+        const bool control = n == 1 && (lead < 0x20 || lead == 0x7F);
+        if (n > 0 && !control) {
+            text.append(typed.substr(0, n));
+            ++chars;
+        }
+        typed.remove_prefix(std::max<std::size_t>(1, n));
+    }
+}
+
+void InputField::replaceText(std::string_view typed)
+{
+    text.clear();
+    insert(typed);
+}
 
 bool Animator::getBool(const std::string& parameter) const
 {

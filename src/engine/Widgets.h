@@ -8,6 +8,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -97,7 +98,13 @@ public:
     explicit InputField(std::string name) : SceneObject(std::move(name), ObjectKind::InputField) {}
     std::string text;
     std::string placeholder;
-    std::size_t maxBytes = 0; // 0: no limit
+    std::size_t maxChars = 0; // characters (code points) the field holds; 0: no limit
+
+    // Types or pastes `typed` at the end: control characters and bytes that are not UTF-8
+    // are left out, and what would pass `maxChars` is cut off between characters.
+    void insert(std::string_view typed);
+    // Replaces the text as if the field were cleared and `typed` pasted.
+    void replaceText(std::string_view typed);
 
 protected:
     void describeKind(Json& out) const override;

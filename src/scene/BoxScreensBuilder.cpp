@@ -96,10 +96,9 @@ void GameScene::buildBoxScreens()
         closed.bind(box, "OpenOnButton");
         box.open = &closed;
         label(closed, prefix + "TapHint", {140, 1300, 800, 90}, "Tap to open", 52);
-        // The close control lives on the closed box, so it is gone while a box opens.
-        closeButton(boxScreen, &closed);
-
-        box._openBox = &panel(boxScreen, prefix + "Opening", {240, 560, 600, 600}, false);
+        // No close control: every way onto this screen paid, claimed or watched for the box,
+        // and the finish of its opening closes the screen.
+        box._openBox = &boxScreen;
 
         engine::Button& reward = button(boxScreen, prefix + "Reward", {0, 0, 1080, 1920});
         reward.hide();
@@ -153,7 +152,9 @@ void GameScene::buildBoxScreens()
         skip.bind(box, "SkipReveal");
         label(skip, prefix + "SkipLabel", {0, 0, 260, 120}, "Skip", 48);
         box.SkipButton = &skip;
-        engine::Panel& summary = rewardPanel(boxScreen, prefix + "Summary");
+        // The summary outlives the screen, which the finish closes: it lies over the screen
+        // the player returns to.
+        engine::Panel& summary = rewardPanel(scene_.root(), prefix + "Summary");
         label(summary, prefix + "SummaryTitle", {60, 240, 960, 110}, "This box gave", 72);
         box.SummaryText = &label(summary, prefix + "SummaryText", {90, 400, 900, 1000}, "", 48);
         box.SummaryObj = &summary;

@@ -28,6 +28,7 @@ void GameScene::buildFirstRun()
     label(namePanel, "NameTitle", {90, 560, 900, 120}, "What shall we call you?", 64);
     auto& input = make<engine::InputField>(namePanel, "NameInput", {140, 760, 800, 140});
     input.placeholder = "Your name";
+    input.maxChars = StartPanelManager::kMaxNameChars;
     engine::Button& confirm = button(namePanel, "NameConfirm", {290, 980, 500, 150}, "button/confirm");
     confirm.bind(starts, "PastName");
     starts.textName = &input;

@@ -89,21 +89,23 @@ void GameScene::buildPass()
         label(won, "PassSkirmerName", {90, 940, 900, 110}, fung->name, 72);
         label(won, "PassSkirmerText", {90, 1080, 900, 300}, fung->Description, 36);
     }
-    engine::Panel& coins = rewardPanel(pass, "PassCoinsReward");
-    manager.coins = &coins;
-    image(coins, "PassCoinsIcon", {390, 500, 300, 300}, "reward/coins");
-    manager.countMoney = &label(coins, "PassCoinsAmount", {190, 850, 700, 140}, "", 96);
-    engine::Panel& gems = rewardPanel(pass, "PassGemsReward");
-    manager.gems = &gems;
-    image(gems, "PassGemsIcon", {390, 500, 300, 300}, "reward/gems");
-    manager.countGems = &label(gems, "PassGemsAmount", {190, 850, 700, 140}, "", 96);
     engine::Panel& points = rewardPanel(pass, "PassPointsReward");
     manager.PointDrop = &points;
     manager.icon = &image(points, "PassPointsIcon", {390, 450, 300, 300});
     manager.namePower = &label(points, "PassPointsName", {90, 780, 900, 100}, "", 60);
     manager.countPP = &label(points, "PassPointsAmount", {190, 900, 700, 140}, "", 96);
-    // The power-point reward that turns into coins shows the coins panel over it.
+    // The power-point reward that turns into coins shows the coins panel over it (built
+    // later, so drawn above), and closing the coins closes both.
+    engine::Panel& coins = rewardPanel(pass, "PassCoinsReward");
+    manager.coins = &coins;
     manager.CoinsDrop = &coins;
+    image(coins, "PassCoinsIcon", {390, 500, 300, 300}, "reward/coins");
+    manager.countMoney = &label(coins, "PassCoinsAmount", {190, 850, 700, 140}, "", 96);
+    if (auto* ok = dynamic_cast<engine::Button*>(coins.find("PassCoinsRewardOK"))) ok->bind(switchOf(points), "Hide");
+    engine::Panel& gems = rewardPanel(pass, "PassGemsReward");
+    manager.gems = &gems;
+    image(gems, "PassGemsIcon", {390, 500, 300, 300}, "reward/gems");
+    manager.countGems = &label(gems, "PassGemsAmount", {190, 850, 700, 140}, "", 96);
 
     // The pass summary on the main menu.
     engine::Button& summary = button(*mainMenu_, "PassSummary", {40, 1100, 1000, 140}, "panel/pass-summary");

@@ -17,14 +17,6 @@
 
 namespace skirmbox {
 
-// What an opening of a kind gives on average, for the luck figures.
-struct ExpectedOpening {
-    double coins = 0;
-    double gems = 0;
-    double powerPoints = 0;
-    double newSkirmers = 0;
-};
-
 struct History {
     std::map<std::string, std::int32_t> openings; // by box kind
     std::int32_t coins = 0;

@@ -6,10 +6,15 @@
 #include "engine/Widgets.h"
 #include "state/JSONScript.h"
 
+#include <cstddef>
+
 namespace skirmbox {
 
 class StartPanelManager : public engine::Component {
 public:
+    // The longest name the name field takes: room for a name, and a save that stays small.
+    static constexpr std::size_t kMaxNameChars = 24;
+
     StartPanelManager();
 
     engine::Ref<JSONScript> jsonScript{"StartPanelManager.jsonScript"};

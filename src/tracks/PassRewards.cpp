@@ -2,6 +2,7 @@
 // character. Each records its collection in the tier's save entry and refreshes the tier
 // buttons; the buttons' interactable states are the only guard.
 #include "engine/Saturate.h"
+#include "tracks/CharacterGrant.h"
 #include "tracks/PowerPointGrant.h"
 #include "tracks/SkirmPassManager.h"
 
@@ -36,18 +37,16 @@ void SkirmPassManager::DropSkirmer(const std::string& id)
 {
     skirmer->show();
     SaveSkirmerList& save = jsonScript->saveSkirmerList;
-    for (Skirmer*& slot : player->AllSkirmers) {
-        if (!slot || slot->id != kPassCharacter) continue;
-        SaveSkirmPass* tier = nullptr;
-        for (SaveSkirmPass& entry : save.saveSkirmPass)
-            if (entry.idAward == id) tier = tier ? tier : &entry;
-        SaveSkirmer* owned = firstSaveEntry(save, kPassCharacter);
-        if (!tier || !owned) continue;
-        player->PlayerSkirmers.push_back(slot);
-        owned->IGetSkirmer = true;
+    SaveSkirmPass* tier = nullptr;
+    for (SaveSkirmPass& entry : save.saveSkirmPass)
+        if (!tier && entry.idAward == id) tier = &entry;
+    SaveSkirmer* owned = firstSaveEntry(save, kPassCharacter);
+    Skirmer* character = characterWithId(*player, kPassCharacter);
+    if (tier && owned && character) {
+        // Owned already: nothing more to give, and the reward is collected all the same.
+        grantCharacter(*player, *character, *owned);
         tier->openBuyAward = true;
         jsonScript->Save();
-        slot = nullptr;
     }
     CheackItem();
 }
@@ -76,7 +75,9 @@ void SkirmPassManager::CountPowerPoint(std::int32_t countd)
     namePower->text = receiver.name;
     icon->sprite = receiver.MiniImage;
     if (turnsIntoCoins(receiver)) {
+        // The coins panel lies over the power-point panel; neither shows an earlier amount.
         CoinsDrop->show();
+        countPP->text.clear();
         countMoney->text = std::to_string(countd);
         engine::addTo(save.coins, countd);
     } else {

@@ -2,6 +2,7 @@
 
 #include "engine/Checked.h"
 #include "engine/Saturate.h"
+#include "tracks/CharacterGrant.h"
 #include "tracks/PowerPointGrant.h"
 
 namespace skirmbox {
@@ -109,25 +110,21 @@ void TrophyManager::DropSkirmer(const std::string& id)
 {
     skirmer->show();
     SaveSkirmerList& save = jsonScript->saveSkirmerList;
-    for (Skirmer*& slot : player->AllSkirmers) {
-        if (!slot || slot->id != id) continue;
-        SaveTrophyRoad* road = nullptr;
-        for (SaveTrophyRoad& entry : save.saveTrophyRoads)
-            if (entry.idAward == id) road = road ? road : &entry;
-        SaveSkirmer* owned = nullptr;
-        for (SaveSkirmer& entry : save.saveSkirmers)
-            if (entry.idSkirmer == id) owned = owned ? owned : &entry;
-        if (!road || !owned) continue;
-        Skirmer& won = *slot;
-        player->PlayerSkirmers.push_back(&won);
-        owned->IGetSkirmer = true;
+    SaveTrophyRoad* road = nullptr;
+    for (SaveTrophyRoad& entry : save.saveTrophyRoads)
+        if (!road && entry.idAward == id) road = &entry;
+    SaveSkirmer* owned = firstSaveEntry(save, id);
+    Skirmer* character = characterWithId(*player, id);
+    if (road && owned && character) {
+        // A character the player owns already gives nothing more, but the reward is
+        // collected all the same, so that the slot does not offer it for ever.
+        grantCharacter(*player, *character, *owned);
         road->haveAward = true;
         jsonScript->Save();
-        SkirmerImage->sprite = won.Image;
-        SkirmerName->text = won.name;
-        SkirmerType->text = won.Role;
-        Description->text = won.Description;
-        slot = nullptr;
+        SkirmerImage->sprite = character->Image;
+        SkirmerName->text = character->name;
+        SkirmerType->text = character->Role;
+        Description->text = character->Description;
     }
     closeSlot(id);
 }

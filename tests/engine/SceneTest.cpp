@@ -174,5 +174,43 @@ TEST_F(SceneTest, RoutinesStopWhenTheirObjectIsHidden)
     EXPECT_EQ(probe.total, 1);
 }
 
+TEST_F(SceneTest, ARoutineWhoseStepHidesItsObjectStopsThere)
+{
+    Panel& panel = scene.root().add<Panel>("Panel");
+    Probe& probe = scene.attach<Probe>(panel);
+    scene.create();
+    // Steps at 0, 1 s (which hides the panel) and 1.5 s: the last never runs, also when the
+    // routine is started again once the panel is back.
+    probe.startRoutine({"count", {{[&] { probe.total += 1; }, 1.0},
+                                  {[&] { probe.total += 10; panel.hide(); }, 0.5},
+                                  {[&] { probe.total += 100; }, 0}}});
+    scene.runUntil(secondsToTicks(5.0));
+    EXPECT_EQ(probe.total, 11);
+    panel.show();
+    scene.runUntil(secondsToTicks(10.0));
+    EXPECT_EQ(probe.total, 11);
+}
+
+TEST_F(SceneTest, AFailingRoutineStepEndsItsRoutine)
+{
+    Probe& probe = scene.attach<Probe>(scene.root());
+    scene.create();
+    probe.startRoutine({"count", {{[&] { probe.Fail(); }, 1.0}, {[&] { probe.total += 1; }, 0}}});
+    scene.runUntil(secondsToTicks(5.0));
+    EXPECT_EQ(probe.total, 100);
+    EXPECT_TRUE(p.scheduler.empty());
+}
+
+TEST_F(SceneTest, ACancelledDelayedCallNeverRuns)
+{
+    Probe& probe = scene.attach<Probe>(scene.root());
+    scene.create();
+    probe.invokeLater("Fail", 1.0);
+    probe.cancelLater("Fail");
+    scene.runUntil(secondsToTicks(2.0));
+    EXPECT_EQ(probe.total, 0);
+    EXPECT_TRUE(p.scheduler.empty());
+}
+
 } // namespace
 } // namespace skirmbox

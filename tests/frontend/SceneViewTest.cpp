@@ -228,6 +228,22 @@ TEST_F(SceneViewTest, EscapeTapsTheTopmostShownInteractableCloseControl)
     EXPECT_EQ(other.hits, 0);
 }
 
+TEST_F(SceneViewTest, ALayerWithoutACloseControlKeepsTheBackKeyFromWhatLiesUnder)
+{
+    Counter& counter = scene.attach<Counter>(scene.root());
+    Button& close = buttonAt(scene.root(), "Close", {900, 40, 120, 120}, counter);
+    close.style.role = "close";
+    Panel& layer = scene.root().add<Panel>("Layer");
+    layer.layout = {0, 0, 1080, 1920};
+    layer.style.blocksTaps = true;
+    key(SDLK_ESCAPE);
+    click(960, 100);
+    EXPECT_EQ(counter.hits, 0);
+    layer.hide();
+    key(SDLK_ESCAPE);
+    EXPECT_EQ(counter.hits, 1);
+}
+
 TEST_F(SceneViewTest, ASmallButtonIsTappableWithinFortyEightDevicePixels)
 {
     Counter& counter = scene.attach<Counter>(scene.root());
@@ -243,13 +259,13 @@ TEST_F(SceneViewTest, TheInputFieldTakesTypedTextWithinItsLimit)
 {
     InputField& field = scene.root().add<InputField>("Name");
     field.layout = {140, 760, 800, 140};
-    field.maxBytes = 6;
+    field.maxChars = 5;
     click(540, 830);
     SDL_Event e{};
     e.type = SDL_TEXTINPUT;
     std::snprintf(e.text.text, sizeof e.text.text, "%s", "Rob\xC3\xA9rtin"); // an é in the middle
     view->handle(e, clock += 0.02);
-    EXPECT_EQ(field.text, "Rob\xC3\xA9r"); // whole characters only, up to six bytes
+    EXPECT_EQ(field.text, "Rob\xC3\xA9r"); // five characters, six bytes
     key(SDLK_BACKSPACE);
     key(SDLK_BACKSPACE);
     EXPECT_EQ(field.text, "Rob");

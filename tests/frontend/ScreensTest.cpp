@@ -3,9 +3,11 @@
 #include "SdlTestSupport.h"
 #include "engine/Json.h"
 #include "frontend/sdl/SceneView.h"
+#include "boxes/BoxController.h"
 #include "frontend/sdl/Shot.h"
 #include "scene/Content.h"
 #include "scene/GameScene.h"
+#include "state/JSONScript.h"
 
 namespace skirmbox {
 namespace {
@@ -91,6 +93,74 @@ TEST_F(ScreensTest, AScreenshotHasTheAskedSizeAndIsNotBlank)
     EXPECT_GT(colours.size(), 40u);
 
     EXPECT_FALSE(sdl::writeShot(*game, out, 0, 384, error));
+}
+
+// Through the window's own input, as a player would: a box paid for on the main menu can
+// be neither closed nor escaped from, opens once, and its finish is back on the menu.
+TEST_F(ScreensTest, OnePaymentIsOneOpeningAndBackOnTheMainMenu)
+{
+    sdl::Art art(&content, fonts.get());
+    sdl::SceneView view(game->scene(), renderer, *fonts, art);
+    view.setWindow(window);
+    engine::Scene& scene = game->scene();
+    engine::SceneObject& root = scene.root();
+    for (const char* firstRun : {"PolicyPanel", "NamePanel"}) root.find(firstRun)->hide();
+    double now = 0;
+    const auto advance = [&](double seconds) {
+        now += seconds;
+        scene.runUntil(engine::secondsToTicks(now));
+        view.draw(now);
+    };
+    const auto press = [&](engine::SceneObject& target) {
+        engine::Rect where;
+        ASSERT_TRUE(view.placeOf(target, where)) << target.name() << " is not drawn";
+        for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+            SDL_Event e{};
+            e.type = type;
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.x = static_cast<Sint32>((where.x + where.w / 2) / 2);
+            e.button.y = static_cast<Sint32>((where.y + where.h / 2) / 2);
+            view.handle(e, now += 0.05);
+        }
+    };
+    const auto escape = [&] {
+        for (SDL_Keycode sym : {SDLK_ESCAPE, SDLK_AC_BACK}) {
+            SDL_Event e{};
+            e.type = SDL_KEYDOWN;
+            e.key.keysym.sym = sym;
+            view.handle(e, now += 0.05);
+        }
+    };
+    advance(3); // the loading screen gives way to the main menu
+    auto& store = static_cast<JSONScript&>(*game->instances().at("jsonScript"));
+    store.saveSkirmerList.coins = 1000;
+    engine::SceneObject& menu = *root.find("MainMenu");
+    engine::SceneObject& screen = *root.find("BigBoxScreen");
+    ASSERT_TRUE(menu.shown());
+
+    press(*root.find("BigBoxButton"));
+    advance(1);
+    ASSERT_TRUE(screen.shown());
+    EXPECT_LT(store.saveSkirmerList.coins, 1000);
+    const std::int32_t trophies = store.saveSkirmerList.trophySave;
+    escape();
+    advance(1);
+    EXPECT_TRUE(screen.shown()) << "the back key closed a box that was paid for";
+    EXPECT_EQ(screen.find("Close"), nullptr);
+
+    press(*screen.find("BigBoxScreenClosedBox"));
+    advance(1.5);
+    auto& box = static_cast<BoxController&>(*game->instances().at("boxController.bigBox"));
+    ASSERT_TRUE(box.RewardObj->shown());
+    escape();
+    EXPECT_TRUE(box.RewardObj->shown());
+    for (int tap = 0; tap < 20 && screen.shown(); ++tap) {
+        press(*box.RewardObj);
+        advance(0.5);
+    }
+    EXPECT_FALSE(screen.shown());
+    EXPECT_TRUE(menu.shown());
+    EXPECT_EQ(store.saveSkirmerList.trophySave, trophies + box.trophyDrop);
 }
 
 } // namespace

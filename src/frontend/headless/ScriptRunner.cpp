@@ -395,7 +395,8 @@ private:
         const std::string path = firstWord(rest, json);
         auto* field = dynamic_cast<engine::InputField*>(&objectAt(path));
         if (!field) cannotRun("\"" + path + "\" is not an input field");
-        field->text = stringArgument(json);
+        // As the window does with typing: the field's own limits apply.
+        field->replaceText(stringArgument(json));
     }
 
     void queueDraws(const std::string& rest)

@@ -483,17 +483,7 @@ void SceneView::focus(engine::InputField* field)
 
 void SceneView::typeText(const std::string& text)
 {
-    if (!focused_ || !focused_->shown()) return;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const std::size_t len = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 1;
-        const std::string point = text.substr(i, len);
-        i += len;
-        if (lead < 0x20 || lead == 0x7F) continue;
-        if (focused_->maxBytes && focused_->text.size() + point.size() > focused_->maxBytes) break;
-        focused_->text += point;
-    }
+    if (focused_ && focused_->shown()) focused_->insert(text);
 }
 
 void SceneView::backspace()
@@ -511,13 +501,17 @@ bool SceneView::back()
         focus(nullptr);
         return true;
     }
+    // The close control of the topmost layer, as a tap would find it: a layer that swallows
+    // taps and has none (a box being opened) keeps the key from what lies under it.
     const std::vector<Placed> placed = layout(lastAnimate_ < 0 ? 0 : lastAnimate_, false);
     for (auto it = placed.rbegin(); it != placed.rend(); ++it) {
-        auto* button = it->object->kind() == ObjectKind::Button ? static_cast<engine::Button*>(it->object) : nullptr;
+        engine::SceneObject& object = *it->object;
+        auto* button = object.kind() == ObjectKind::Button ? static_cast<engine::Button*>(&object) : nullptr;
         if (button && hasRole(button->style, "close") && button->interactable && button->shown()) {
             scene_.tap(*button);
             return true;
         }
+        if (object.kind() == ObjectKind::Panel && object.style.blocksTaps && object.shown()) return false;
     }
     return false;
 }
