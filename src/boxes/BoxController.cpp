@@ -36,7 +36,7 @@ void BoxController::onQuit() { settleOpening(); }
 
 void BoxController::settleOpening()
 {
-    const bool waiting = object().shown() && open->shown();
+    const bool waiting = object().shown() && open->shown() && !opening_ && !RewardObj->active();
     if (!openingDue_ && !waiting && !opening_) return;
     if (openingDue_ || waiting) {
         open->hide();

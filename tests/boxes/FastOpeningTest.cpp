@@ -16,23 +16,31 @@
 namespace skirmbox {
 namespace {
 
-std::string saveFileAfter(std::uint64_t seed, bool skip)
+// How the reveal of each opening ends after its first stage.
+enum class Ending { TapThrough, Skip, Background, Quit };
+
+std::string saveFileAfter(std::uint64_t seed, Ending ending, int openings = 12)
 {
     testing::TempDir temp;
     headless::HeadlessGame game(temp.path(), seed);
-    for (int opening = 0; opening < 12; ++opening) {
+    for (int opening = 0; opening < openings; ++opening) {
         BoxController& box = game.boxScreen("megabox");
         box.object().show();
         box.dispatch("open", "OpenBox");
-        if (skip) {
-            box.dispatch("tap", "ShowNextDrop"); // one stage by hand, the rest skipped
-            box.dispatch("skip", "SkipReveal");
+        box.dispatch("tap", "ShowNextDrop"); // one stage by hand
+        switch (ending) {
+        case Ending::TapThrough:
+            while (box.RewardObj->active()) box.dispatch("tap", "ShowNextDrop");
+            break;
+        case Ending::Skip: box.dispatch("skip", "SkipReveal"); break;
+        case Ending::Background: game.scene().scene().background(); break;
+        case Ending::Quit: game.scene().scene().quit(); break;
+        }
+        EXPECT_FALSE(box.object().active()) << "the finish closes the screen";
+        if (ending == Ending::Skip || ending == Ending::Background) {
             EXPECT_TRUE(box.SummaryObj->active());
             EXPECT_FALSE(box.SummaryText->text.empty());
             box.SummaryObj->hide();
-        } else {
-            do box.dispatch("tap", "ShowNextDrop");
-            while (box.RewardObj->active());
         }
         EXPECT_EQ(box.showReward, (opening + 1) % 15) << "the opening counts once towards the interstitial advert";
     }
@@ -44,7 +52,16 @@ std::string saveFileAfter(std::uint64_t seed, bool skip)
 
 TEST(FastOpening, SkippingBooksWhatTappingBooks)
 {
-    for (const std::uint64_t seed : {1u, 7u, 42u}) EXPECT_EQ(saveFileAfter(seed, true), saveFileAfter(seed, false)) << "seed " << seed;
+    for (const std::uint64_t seed : {1u, 7u, 42u})
+        EXPECT_EQ(saveFileAfter(seed, Ending::Skip), saveFileAfter(seed, Ending::TapThrough)) << "seed " << seed;
+}
+
+TEST(FastOpening, TheAppGoingAwayMidRevealBooksWhatTheSkipBooks)
+{
+    for (const std::uint64_t seed : {1u, 7u}) {
+        EXPECT_EQ(saveFileAfter(seed, Ending::Background), saveFileAfter(seed, Ending::Skip)) << "seed " << seed;
+        EXPECT_EQ(saveFileAfter(seed, Ending::Quit, 1), saveFileAfter(seed, Ending::Skip, 1)) << "seed " << seed;
+    }
 }
 
 TEST(Odds, TheScreenShowsTheSimulationOfTheStateAsItStands)

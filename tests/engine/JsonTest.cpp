@@ -97,6 +97,23 @@ TEST(ParseJson, KeepsTheOrderOfKeysAsWritten)
     const auto doc = parseJson(R"({"b":1,"a":2,"c":3})", 2, error);
     ASSERT_TRUE(doc) << error.message;
     EXPECT_EQ(engine::dumpJson(*doc), R"({"b":1,"a":2,"c":3})");
+    // A repeated key keeps its first place and takes its last value, at any depth.
+    const auto repeated = parseJson(R"({"b":1,"a":{"x":1,"y":2,"x":[3]},"b":4})", 4, error);
+    ASSERT_TRUE(repeated) << error.message;
+    EXPECT_EQ(engine::dumpJson(*repeated), R"({"b":4,"a":{"x":[3],"y":2}})");
+}
+
+TEST(ParseJson, AnObjectOfManyKeysIsReadWhole)
+{
+    std::string text = "{";
+    for (int i = 0; i < 100000; ++i) text += (i ? ",\"k" : "\"k") + std::to_string(i) + "\":" + std::to_string(i);
+    text += "}";
+    JsonError error;
+    const auto doc = parseJson(text, 2, error);
+    ASSERT_TRUE(doc) << error.message;
+    ASSERT_EQ(doc->size(), 100000u);
+    EXPECT_EQ(doc->begin().key(), "k0");
+    EXPECT_EQ((*doc)["k99999"], 99999);
 }
 
 TEST(JsonFloat, WritesTheShortestDecimalOfAFloat)
@@ -195,6 +212,25 @@ TEST(JsonText, Utf8IsValidatedByItsRules)
     for (const char* bad : {"\xFF", "\x80", "\xC3", "\xC3(", "\xC0\xAF", "\xE0\x80\xAF", "\xED\xA0\x80", "\xED\xBF\xBF",
                             "\xF4\x90\x80\x80", "\xF8\x88\x80\x80\x80", "\xF0\x9F\x8E"})
         EXPECT_FALSE(engine::validUtf8(bad)) << bad;
+}
+
+TEST(Utf8, APrintableLineKeepsTextAndEscapesWhatATerminalWouldObey)
+{
+    const struct {
+        const char* in;
+        const char* out;
+    } cases[] = {
+        {"plain, Zo\xC3\xAB \xF0\x9F\x8E\xB2", "plain, Zo\xC3\xAB \xF0\x9F\x8E\xB2"},
+        {"red \x1B[31mtext\x07", "red \\x1b[31mtext\\x07"},
+        {"line\nbreak\ttab\x7F", "line\\x0abreak\\x09tab\\x7f"},
+        {"C1 \xC2\x9B control", "C1 \\u009b control"},
+        {"bad \xFF\xC3( and cut \xE2\x82", "bad \\xff\\xc3( and cut \\xe2\\x82"},
+    };
+    for (const auto& c : cases) {
+        const std::string shown = engine::printableLine(c.in);
+        EXPECT_EQ(shown, c.out);
+        EXPECT_TRUE(engine::validUtf8(shown));
+    }
 }
 
 TEST(JsonText, AStringIsEscapedSoThatTheLibraryReadsItBack)

@@ -9,6 +9,23 @@ namespace {
 
 using namespace engine;
 
+TEST(Widgets, AnInputFieldTakesWholeCharactersUpToItsLimit)
+{
+    InputField field("Name");
+    field.maxChars = 4;
+    field.insert("a\x1B\xFF\xC3\xAB"); // a control character and a stray byte are left out
+    EXPECT_EQ(field.text, "a\xC3\xAB");
+    field.insert("\xF0\x9F\x8E\xB2\xF0\x9F\x8E\xB2\xF0\x9F\x8E\xB2"); // room for two more
+    EXPECT_EQ(field.text, "a\xC3\xAB\xF0\x9F\x8E\xB2\xF0\x9F\x8E\xB2");
+    field.insert("z");
+    EXPECT_EQ(field.text.size(), 11u);
+    field.replaceText(std::string(1000, 'x'));
+    EXPECT_EQ(field.text, "xxxx");
+    field.maxChars = 0;
+    field.replaceText(std::string(1000, 'x'));
+    EXPECT_EQ(field.text.size(), 1000u);
+}
+
 TEST(Widgets, FillAmountIsHeldInZeroToOne)
 {
     const struct { float set, held; } cases[] = {

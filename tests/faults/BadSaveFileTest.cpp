@@ -3,9 +3,15 @@
 // The public JSON parsing test suite adds its cases when tools/test has fetched it.
 #include "TestPlatform.h"
 #include "frontend/headless/HeadlessGame.h"
+#include "shell/StartPanelManager.h"
 #include "state/JSONScript.h"
 
+#include "engine/Utf8.h"
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <limits>
 
 #include <fcntl.h>
 #include <fstream>
@@ -18,6 +24,7 @@ namespace fs = std::filesystem;
 
 struct Outcome {
     bool keptAside = false;
+    bool logIsText = true; // every log line valid UTF-8, with no control character
     std::string logLine;
     SaveSkirmerList record;
     SaveSkirmerList initial;
@@ -47,8 +54,12 @@ Outcome startOn(const std::function<void(const fs::path&)>& writeFile)
     Outcome outcome;
     for (const auto& entry : fs::directory_iterator(dir))
         outcome.keptAside |= entry.path().filename().string().rfind("currentBaseSkirmer.json.unreadable-", 0) == 0;
-    for (const std::string& line : game.logLines())
+    for (const std::string& line : game.logLines()) {
         if (line.rfind("error: ", 0) == 0) outcome.logLine = line;
+        outcome.logIsText &= engine::validUtf8(line) && std::none_of(line.begin(), line.end(), [](char c) {
+            return static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
+        });
+    }
     outcome.record = game.store().saveSkirmerList;
     outcome.initial = initial;
     return outcome;
@@ -61,6 +72,7 @@ void expectRefused(const Outcome& outcome, const std::string& what)
     EXPECT_TRUE(outcome.keptAside) << what;
     EXPECT_NE(outcome.logLine.find("kept aside"), std::string::npos) << what << ": " << outcome.logLine;
     EXPECT_TRUE(outcome.record == outcome.initial) << what;
+    EXPECT_TRUE(outcome.logIsText) << what << ": " << outcome.logLine;
 }
 
 std::string initialWithName(const std::string& name)
@@ -90,6 +102,9 @@ TEST(BadSaveFile, HostileFilesAreKeptAsideAndTheGameGoesOn)
          }},
         {"invalid UTF-8 in the name", [](const fs::path& file) { writeText(file, initialWithName("A\xC3\x28\xFF")); }},
         {"an empty file", [](const fs::path& file) { writeText(file, ""); }},
+        // What the parser last read is quoted in the log line: as printable text.
+        {"a terminal escape where a value should be", [](const fs::path& file) { writeText(file, "{\"coins\":\x1b]0;owned\x07}"); }},
+        {"bytes that are not UTF-8 where a value should be", [](const fs::path& file) { writeText(file, "{\"coins\":\xff\xfe\xc3}"); }},
     };
     for (const auto& c : cases) expectRefused(startOn(c.write), c.what);
 }
@@ -100,6 +115,34 @@ TEST(BadSaveFile, AMebibyteNameIsTakenAsItIs)
     const Outcome outcome = startOn([&](const fs::path& file) { writeText(file, initialWithName(name)); });
     EXPECT_FALSE(outcome.keptAside);
     EXPECT_EQ(outcome.record.NamePlayer, name);
+}
+
+// The save the game writes at its largest: the longest name the name field takes, in the
+// widest characters, and every amount at its longest in decimal. It must read back whole.
+TEST(BadSaveFile, TheLargestSaveTheGameWritesIsReadBack)
+{
+    testing::TempDir temp;
+    SaveSkirmerList written;
+    {
+        headless::HeadlessGame game(temp.path());
+        auto& starts = static_cast<StartPanelManager&>(*game.scene().instances().at("startPanelManager"));
+        std::string paste;
+        for (int i = 0; i < 10000; ++i) paste += "\xF4\x8F\xBF\xBF"; // U+10FFFF
+        starts.textName->insert(paste);
+        starts.dispatch("name", "PastName");
+        SaveSkirmerList& save = game.store().saveSkirmerList;
+        EXPECT_EQ(save.NamePlayer.size(), 4 * StartPanelManager::kMaxNameChars);
+        constexpr std::int32_t kLongest = std::numeric_limits<std::int32_t>::min();
+        for (std::int32_t* amount : {&save.SaveToken, &save.trophySave, &save.coins, &save.gems, &save.coinsSkin}) *amount = kLongest;
+        for (SaveSkirmer& e : save.saveSkirmers) e.PowerPoints = e.LvlSkirmer = kLongest;
+        game.store().Save();
+        written = save;
+    }
+    EXPECT_LT(fs::file_size(temp.path() / JSONScript::kFileName), engine::DataDir::kMaxReadBytes);
+    headless::HeadlessGame again(temp.path());
+    EXPECT_TRUE(again.store().saveSkirmerList == written);
+    for (const auto& entry : fs::directory_iterator(temp.path()))
+        EXPECT_EQ(entry.path().filename().string().find("unreadable"), std::string::npos) << entry.path();
 }
 
 TEST(BadSaveFile, EveryTextOfTheJsonSuiteThatIsNoSaveRecordIsRefused)

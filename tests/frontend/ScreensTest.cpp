@@ -8,6 +8,7 @@
 #include "scene/Content.h"
 #include "scene/GameScene.h"
 #include "state/JSONScript.h"
+#include "tracks/SkirmPassManager.h"
 
 namespace skirmbox {
 namespace {
@@ -93,6 +94,24 @@ TEST_F(ScreensTest, AScreenshotHasTheAskedSizeAndIsNotBlank)
     EXPECT_GT(colours.size(), 40u);
 
     EXPECT_FALSE(sdl::writeShot(*game, out, 0, 384, error));
+}
+
+TEST_F(ScreensTest, ThePassCoinsPanelLiesOverThePointsPanel)
+{
+    sdl::Art art(&content, fonts.get());
+    sdl::SceneView view(game->scene(), renderer, *fonts, art);
+    engine::SceneObject& root = game->scene().root();
+    for (const char* firstRun : {"PolicyPanel", "NamePanel", "Loading"})
+        if (engine::SceneObject* panel = root.find(firstRun)) panel->hide();
+    auto& pass = static_cast<SkirmPassManager&>(*game->instances().at("skirmPassManager"));
+    pass.object().show();
+    pass.PointDrop->show(); // a power-point reward that turned into coins shows both
+    pass.CoinsDrop->show();
+    view.draw(10);
+    engine::Rect ok;
+    engine::SceneObject* coinsOk = pass.CoinsDrop->find("PassCoinsRewardOK");
+    ASSERT_TRUE(coinsOk && view.placeOf(*coinsOk, ok));
+    EXPECT_EQ(view.targetAt(ok.x + ok.w / 2, ok.y + ok.h / 2), coinsOk);
 }
 
 // Through the window's own input, as a player would: a box paid for on the main menu can

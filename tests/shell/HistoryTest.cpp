@@ -2,6 +2,7 @@
 // the history started anew without blocking the game.
 #include "TestPlatform.h"
 #include "frontend/headless/HeadlessGame.h"
+#include "boxes/OddsScreen.h"
 #include "shell/OpeningHistory.h"
 #include "state/JSONScript.h"
 
@@ -35,6 +36,29 @@ TEST(History, SurvivesARestart)
     EXPECT_EQ(historyOf(again).history.toJson(), before.toJson());
     historyOf(again).object().show();
     EXPECT_NE(historyOf(again).summaryText->text.find("Mega boxes opened: 2"), std::string::npos);
+}
+
+TEST(History, LuckIsWeighedAgainstTheOddsEachOpeningWasOpenedWith)
+{
+    testing::TempDir temp;
+    headless::HeadlessGame game(temp.path());
+    auto& odds = static_cast<OddsScreen&>(*game.scene().instances().at("oddsScreen"));
+    auto& player = static_cast<Player&>(*game.scene().instances().at("player"));
+    const History& history = historyOf(game).history;
+    int newCharacters = 0;
+    for (int opening = 0; opening < 40 && newCharacters < 2; ++opening) {
+        const std::size_t owned = player.PlayerSkirmers.size();
+        const ExpectedOpening before = odds.expectedFor("megabox");
+        const ExpectedOpening summed = history.expected;
+        game.openBox("megabox");
+        // A new character changes what the next box can give; this one's luck is still
+        // weighed against what it could give when it was opened.
+        newCharacters += player.PlayerSkirmers.size() > owned ? 1 : 0;
+        EXPECT_NEAR(history.expected.newSkirmers - summed.newSkirmers, before.newSkirmers, 1e-9) << "opening " << opening;
+        EXPECT_NEAR(history.expected.coins - summed.coins, before.coins, 1e-6) << "opening " << opening;
+        EXPECT_NEAR(history.expected.powerPoints - summed.powerPoints, before.powerPoints, 1e-6) << "opening " << opening;
+    }
+    EXPECT_EQ(newCharacters, 2);
 }
 
 TEST(History, ABrokenFileIsKeptAsideAndStartedAnew)
