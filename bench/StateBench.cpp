@@ -1,9 +1,11 @@
 // The save store's costs beside their baselines: a save (serialise and durable replace)
 // beside the bare durable write of the same bytes, a load, and the collection's refresh
-// with all 54 characters owned.
+// with all 54 characters owned, and the start's reading of a history file of 100,000 keys
+// beside reading its bytes alone and beside the JSON library's own linear parse of them.
 #include "bench/TempDir.h"
 #include "collection/SkirmersManager.h"
 #include "frontend/headless/HeadlessGame.h"
+#include "shell/OpeningHistory.h"
 #include "state/JSONScript.h"
 #include "state/SaveCodec.h"
 
@@ -55,5 +57,51 @@ void CollectionRefreshAllOwned(benchmark::State& state)
     }
 }
 BENCHMARK(CollectionRefreshAllOwned)->Unit(benchmark::kMicrosecond);
+
+// A history whose openings name 100,000 kinds: what a runaway or hostile file could hold.
+std::string historyOfManyKeys()
+{
+    std::string text = R"({"version":1,"openings":{)";
+    for (int i = 0; i < 100000; ++i) text += (i ? ",\"kind" : "\"kind") + std::to_string(i) + "\":1";
+    text += R"(},"coins":0,"gems":0,"powerPoints":0,"newSkirmers":[],"starPowers":[],"gadgets":[],)"
+            R"("expected":{"coins":0,"gems":0,"powerPoints":0,"newSkirmers":0}})";
+    return text;
+}
+
+void HistoryLoadManyKeys(benchmark::State& state)
+{
+    skirmbox::bench::TempDir dir;
+    HeadlessGame game(dir.path());
+    const std::string text = historyOfManyKeys();
+    game.dataDir().replace(skirmbox::OpeningHistory::kFileName, text);
+    auto& history = static_cast<skirmbox::OpeningHistory&>(*game.scene().instances().at("openingHistory"));
+    for (auto _ : state) {
+        history.awake();
+        if (history.history.openings.size() != 100000) state.SkipWithError("the history was not read whole");
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(HistoryLoadManyKeys)->Unit(benchmark::kMillisecond);
+
+void HistoryReadBytesManyKeys(benchmark::State& state)
+{
+    skirmbox::bench::TempDir dir;
+    HeadlessGame game(dir.path());
+    const std::string text = historyOfManyKeys();
+    game.dataDir().replace(skirmbox::OpeningHistory::kFileName, text);
+    for (auto _ : state) benchmark::DoNotOptimize(game.dataDir().read(skirmbox::OpeningHistory::kFileName));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(HistoryReadBytesManyKeys)->Unit(benchmark::kMillisecond);
+
+// The JSON library's own reading of the same bytes into its unordered document: linear in
+// the input, what a linear reader cannot do much better than.
+void HistoryLibraryParseManyKeys(benchmark::State& state)
+{
+    const std::string text = historyOfManyKeys();
+    for (auto _ : state) benchmark::DoNotOptimize(nlohmann::json::parse(text));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(HistoryLibraryParseManyKeys)->Unit(benchmark::kMillisecond);
 
 } // namespace

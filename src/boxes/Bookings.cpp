@@ -1,14 +1,6 @@
 #include "boxes/Bookings.h"
 
 namespace skirmbox {
-namespace {
-
-// Power points spent to rise from level 1 to level 8: a level-8 character's total is this
-// plus its saved progress, and one at level 9 or more is full.
-constexpr std::int32_t kPointsToLevel8 = 860;
-
-} // namespace
-
 void syncFromSave(const std::vector<Skirmer*>& owned, const std::vector<SaveSkirmer>& entries)
 {
     for (Skirmer* c : owned) {

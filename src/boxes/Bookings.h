@@ -68,6 +68,10 @@ void bookStarPowers(std::vector<SaveSkirmer>& entries, const Skirmer& character,
     }
 }
 
+// Power points spent to rise from level 1 to level 8: a level-8 character's total is this
+// plus its saved progress, and one at level 9 or more is full.
+inline constexpr std::int32_t kPointsToLevel8 = 860;
+
 // Saved levels, power-point totals and obtained star powers and gadgets onto the owned
 // characters' records.
 void syncFromSave(const std::vector<Skirmer*>& owned, const std::vector<SaveSkirmer>& entries);

@@ -1,8 +1,10 @@
 #include "boxes/OddsScreen.h"
 
+#include "boxes/Bookings.h"
 #include "boxes/DropSimulation.h"
 #include "engine/RuntimeError.h"
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 
@@ -77,9 +79,24 @@ void OddsScreen::ShowOdds(const std::string& kind)
     object().show();
 }
 
-std::uint64_t OddsScreen::stateDigest() const
+std::uint64_t OddsScreen::stateDigest(const Box& box) const
 {
-    // FNV-1a over the values, each as 64 bits.
+    // A power-point total matters only where an opening could take it to the maximum: below
+    // that, every total gives the same draws and the same amounts.
+    const long long mostInOneOpening = static_cast<long long>(std::max(0, box.RandomIteration)) *
+                                       std::max(0LL, static_cast<long long>(box.PPAmount.maximum) - 1);
+    const bool everyTotalMatters = box.PPAmount.minimum < 0; // a negative draw stops at 0
+    const auto total = [&](long long points) -> std::uint64_t {
+        points = std::clamp<long long>(points, 0, Skirmer::kMaxPowerPoints);
+        return everyTotalMatters || points >= Skirmer::kMaxPowerPoints - mostInOneOpening ? static_cast<std::uint64_t>(points)
+                                                                                          : 0xFFFFFFFFull;
+    };
+    // Levels matter only as far as they allow a gadget (7) or a star power (9).
+    const auto level = [](std::int32_t l) -> std::uint64_t { return (l >= 7 ? 1u : 0u) | (l >= 9 ? 2u : 0u); };
+
+    // FNV-1a over the values, each as 64 bits. The simulation copies the saved levels,
+    // progress and flags onto the records as a box screen does, so the records' own values
+    // and the save's enter alike, each reduced to what the roll can tell apart.
     std::uint64_t digest = 1469598103934665603ull;
     const auto mix = [&digest](std::uint64_t value) {
         for (int byte = 0; byte < 8; ++byte, value >>= 8) digest = (digest ^ (value & 0xFF)) * 1099511628211ull;
@@ -88,20 +105,26 @@ std::uint64_t OddsScreen::stateDigest() const
     mix(player->PlayerSkirmers.size());
     for (const Skirmer* owned : player->PlayerSkirmers) {
         mix(reinterpret_cast<std::uintptr_t>(owned));
-        if (owned) mix(static_cast<std::uint32_t>(owned->powerpointsRaw()));
+        if (!owned) continue;
+        mix(level(owned->Level));
+        mix(total(owned->powerpointsRaw()));
+        std::uint64_t obtained = 0;
+        for (const StarPower& power : owned->Starpowers()) obtained = obtained << 1 | (power.Have ? 1 : 0);
+        for (const Gadget& gadget : owned->Gadget()) obtained = obtained << 1 | (gadget.Have ? 1 : 0);
+        mix(obtained);
     }
     for (const SaveSkirmer& e : jsonScript->saveSkirmerList.saveSkirmers) {
-        mix(static_cast<std::uint32_t>(e.LvlSkirmer));
-        mix(static_cast<std::uint32_t>(e.PowerPoints));
-        mix((e.IGetSkirmer ? 1u : 0u) | (e.FisrtStarPower ? 2u : 0u) | (e.SecondStarPower ? 4u : 0u) |
-            (e.FisrtGadgetDrop ? 8u : 0u) | (e.SecondGadgetDrop ? 16u : 0u));
+        mix(level(e.LvlSkirmer) | (e.LvlSkirmer >= 8 ? 4u : 0u));
+        if (e.LvlSkirmer >= 8) mix(total(e.LvlSkirmer >= 9 ? Skirmer::kMaxPowerPoints : static_cast<long long>(e.PowerPoints) + kPointsToLevel8));
+        mix((e.FisrtStarPower ? 1u : 0u) | (e.SecondStarPower ? 2u : 0u) | (e.FisrtGadgetDrop ? 4u : 0u) |
+            (e.SecondGadgetDrop ? 8u : 0u));
     }
     return digest;
 }
 
 ExpectedOpening OddsScreen::expectedFor(const std::string& kind)
 {
-    const std::uint64_t digest = stateDigest();
+    const std::uint64_t digest = stateDigest(boxNamed(kind));
     auto found = expected_.find(kind);
     if (found != expected_.end() && found->second.first == digest) return found->second.second;
     const OpeningTally odds = tally(kind, kExpectedTrials, kSeed);

@@ -50,10 +50,11 @@ public:
 
 private:
     const Box& boxNamed(const std::string& kind) const;
-    // A digest of everything the simulation starts from: the characters still to find, the
-    // owned list with the records' power-point totals, and the saved levels, progress and
-    // obtained flags. Equal digests give equal figures.
-    std::uint64_t stateDigest() const;
+    // A digest of what an opening of the box kind depends on, from where the simulation
+    // starts: the characters still to find, the owned ones in order, whether their levels
+    // allow a gadget or a star power, the power-point totals that an opening could take to
+    // the maximum, and what they have obtained. Equal digests give equal figures.
+    std::uint64_t stateDigest(const Box& box) const;
     // Figures already worked out, by kind, with the digest of the state they were for.
     std::map<std::string, std::pair<std::uint64_t, ExpectedOpening>, std::less<>> expected_;
 };

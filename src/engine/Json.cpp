@@ -1,21 +1,66 @@
 #include "engine/Json.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <string>
-#include <unordered_map>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 namespace engine {
 namespace {
 
-// Builds the document from the parser's events, in time linear in the input: members are
-// appended to their object as they come, with an index of the keys of each object still
-// open so that a repeated key replaces the earlier value (the last one wins, as the
-// library's own builder has it) without a search through the object. Depth is counted on
-// the way in, and parsing stops at the first level past the limit.
+// The members of an object being read, in order, with an open-addressing index of their
+// keys, so that a repeated key is found without a search through the members.
+class MemberList {
+public:
+    // Adds a member, or replaces the value of an earlier one with the same key (the last
+    // one wins, as the library's own builder has it); returns where the value now lies.
+    Json* add(std::string&& key, Json&& value)
+    {
+        if ((members_.size() + 1) * 2 > slots_.size()) grow();
+        std::size_t slot = std::hash<std::string_view>{}(key) & (slots_.size() - 1);
+        for (; slots_[slot] != kEmpty; slot = (slot + 1) & (slots_.size() - 1)) {
+            auto& member = members_[slots_[slot]];
+            if (member.first == key) {
+                member.second = std::move(value);
+                return &member.second;
+            }
+        }
+        slots_[slot] = static_cast<std::uint32_t>(members_.size());
+        members_.emplace_back(std::move(key), std::move(value));
+        return &members_.back().second;
+    }
+    // Moves the members into `object`, in order.
+    void moveInto(Json& object)
+    {
+        auto& stored = static_cast<Json::object_t::Container&>(object.get_ref<Json::object_t&>());
+        stored.reserve(members_.size());
+        for (auto& [key, value] : members_) stored.emplace_back(std::move(key), std::move(value));
+    }
+
+private:
+    static constexpr std::uint32_t kEmpty = 0xFFFFFFFFu;
+    void grow()
+    {
+        slots_.assign(std::max<std::size_t>(16, slots_.size() * 2), kEmpty);
+        for (std::uint32_t i = 0; i < members_.size(); ++i) {
+            std::size_t slot = std::hash<std::string_view>{}(members_[i].first) & (slots_.size() - 1);
+            while (slots_[slot] != kEmpty) slot = (slot + 1) & (slots_.size() - 1);
+            slots_[slot] = i;
+        }
+    }
+    std::vector<std::pair<std::string, Json>> members_;
+    std::vector<std::uint32_t> slots_;
+};
+
+// Builds the document from the parser's events, in time linear in the input (the
+// library's ordered builder searches each object for every key it adds). Depth is counted
+// on the way in, and parsing stops at the first level past the limit.
 class DocumentBuilder {
 public:
     DocumentBuilder(Json& root, std::size_t maxDepth, JsonError& error) : root_(root), maxDepth_(maxDepth), error_(error) {}
@@ -33,9 +78,18 @@ public:
         return true;
     }
     bool start_object(std::size_t) { return open(Json::object()); }
-    bool end_object() { return close(); }
+    bool end_object()
+    {
+        open_.back().members.moveInto(*open_.back().container);
+        open_.pop_back();
+        return true;
+    }
     bool start_array(std::size_t) { return open(Json::array()); }
-    bool end_array() { return close(); }
+    bool end_array()
+    {
+        open_.pop_back();
+        return true;
+    }
 
     bool parse_error(std::size_t, const std::string&, const Json::exception& ex)
     {
@@ -49,7 +103,7 @@ public:
 private:
     struct Open {
         Json* container;
-        std::unordered_map<std::string, std::size_t> keys; // objects only: key -> position
+        MemberList members; // objects only, until the object ends
     };
 
     // Places a value where the parser is and returns it.
@@ -60,20 +114,10 @@ private:
             return &root_;
         }
         Open& top = open_.back();
-        if (top.container->is_array()) {
-            top.container->get_ref<Json::array_t&>().push_back(std::move(v));
-            return &top.container->get_ref<Json::array_t&>().back();
-        }
-        // The object's storage is a vector of members in order; appending to it directly
-        // keeps the order without the library's search for the key.
-        auto& members = static_cast<Json::object_t::Container&>(top.container->get_ref<Json::object_t&>());
-        const auto [at, added] = top.keys.try_emplace(key_, members.size());
-        if (!added) {
-            members[at->second].second = std::move(v);
-            return &members[at->second].second;
-        }
-        members.emplace_back(std::move(key_), std::move(v));
-        return &members.back().second;
+        if (!top.container->is_array()) return top.members.add(std::move(key_), std::move(v));
+        auto& items = top.container->get_ref<Json::array_t&>();
+        items.push_back(std::move(v));
+        return &items.back();
     }
     bool value(Json&& v)
     {
@@ -86,14 +130,10 @@ private:
             error_.message = "nested deeper than " + std::to_string(maxDepth_) + " levels";
             return false;
         }
-        // A container is filled only while it is the innermost one open, so no pointer to
-        // an open container is moved by a sibling being added.
-        open_.push_back({place(std::move(container)), {}});
-        return true;
-    }
-    bool close()
-    {
-        open_.pop_back();
+        // A container is filled only while it is the innermost one open, so nothing moves
+        // an open container before it ends.
+        Json* placed = place(std::move(container));
+        open_.push_back({placed, {}});
         return true;
     }
 
