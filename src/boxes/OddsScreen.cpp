@@ -11,8 +11,6 @@
 namespace skirmbox {
 namespace {
 
-constexpr std::uint64_t kExpectedTrials = 2000;
-
 std::string percent(double share)
 {
     std::ostringstream text;
@@ -127,7 +125,7 @@ ExpectedOpening OddsScreen::expectedFor(const std::string& kind)
     const std::uint64_t digest = stateDigest(boxNamed(kind));
     auto found = expected_.find(kind);
     if (found != expected_.end() && found->second.first == digest) return found->second.second;
-    const OpeningTally odds = tally(kind, kExpectedTrials, kSeed);
+    const OpeningTally odds = tally(kind, kLuckTrials, kSeed);
     const ExpectedOpening average{odds.coins().mean, odds.gems().mean, odds.powerPoints().mean, odds.newSkirmerRate()};
     expected_[kind] = {digest, average};
     return average;

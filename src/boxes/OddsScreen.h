@@ -24,6 +24,7 @@ class OddsScreen : public engine::Component {
 public:
     static constexpr std::uint64_t kTrials = 20000;
     static constexpr std::uint64_t kSeed = 1;
+    static constexpr std::uint64_t kLuckTrials = 2000; // per state, for the history's luck
     static constexpr const char* kDuplicates =
         "A power-point draw for a character already in the opening, or already at its maximum, becomes coins of the same amount.";
 

@@ -98,5 +98,24 @@ TEST(Odds, TheScreenShowsTheSimulationOfTheStateAsItStands)
     EXPECT_EQ(game.random().range(0, 1'000'000), fresh.range(0, 1'000'000));
 }
 
+// The luck figures' odds are worked out again whenever the roll could tell the state apart,
+// and only then.
+TEST(Odds, TheLuckOddsFollowWhatTheRollDependsOn)
+{
+    testing::TempDir temp;
+    headless::HeadlessGame game(temp.path());
+    auto& odds = static_cast<OddsScreen&>(*game.scene().instances().at("oddsScreen"));
+    SaveSkirmerList& save = game.store().saveSkirmerList;
+    const auto fresh = [&] { return odds.tally("megabox", OddsScreen::kLuckTrials, OddsScreen::kSeed).coins().mean; };
+    const double start = odds.expectedFor("megabox").coins;
+    EXPECT_EQ(start, fresh());
+    save.coins = 5000; // balances are not what the roll depends on
+    EXPECT_EQ(odds.expectedFor("megabox").coins, start);
+    save.saveSkirmers[0].LvlSkirmer = 9; // a full character: its power points become coins
+    const double full = odds.expectedFor("megabox").coins;
+    EXPECT_GT(full, start);
+    EXPECT_EQ(full, fresh());
+}
+
 } // namespace
 } // namespace skirmbox
