@@ -113,7 +113,8 @@ std::uint64_t OddsScreen::stateDigest(const Box& box) const
     }
     for (const SaveSkirmer& e : jsonScript->saveSkirmerList.saveSkirmers) {
         mix(level(e.LvlSkirmer) | (e.LvlSkirmer >= 8 ? 4u : 0u));
-        if (e.LvlSkirmer >= 8) mix(total(e.LvlSkirmer >= 9 ? Skirmer::kMaxPowerPoints : static_cast<long long>(e.PowerPoints) + kPointsToLevel8));
+        if (e.LvlSkirmer >= 8)
+            mix(total(e.LvlSkirmer >= 9 ? Skirmer::kMaxPowerPoints : static_cast<long long>(e.PowerPoints) + kPointsToLevel8));
         mix((e.FisrtStarPower ? 1u : 0u) | (e.SecondStarPower ? 2u : 0u) | (e.FisrtGadgetDrop ? 4u : 0u) |
             (e.SecondGadgetDrop ? 8u : 0u));
     }

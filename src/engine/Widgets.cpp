@@ -72,7 +72,7 @@ void InputField::describeKind(Json& out) const { out["text"] = text; }
 void InputField::insert(std::string_view typed)
 {
     std::size_t chars = 0;
-    for (std::string_view rest = text; !rest.empty();) {
+    for (std::string_view rest = maxChars ? std::string_view(text) : std::string_view(); !rest.empty();) {
         const std::size_t n = std::max<std::size_t>(1, utf8SequenceLength(rest));
         rest.remove_prefix(n);
         ++chars;

@@ -13,7 +13,8 @@ namespace skirmbox {
 // ones once its slot was emptied. Null when no character has that id.
 Skirmer* characterWithId(const Player& player, const std::string& id);
 
-// Gives the player the character and marks `entry` (its save entry) as obtained. One the
+// Gives the player the character and marks `entry` (its save entry) as obtained; its slot
+// among all the characters is emptied, as a start leaves an owned character's. One the
 // player owns already is not added to the owned list again.
 void grantCharacter(Player& player, Skirmer& character, SaveSkirmer& entry);
 
