@@ -1,5 +1,6 @@
 #include "engine/DataDir.h"
 
+#include "engine/RegularFile.h"
 #include "engine/RuntimeError.h"
 
 #include <algorithm>
@@ -64,31 +65,10 @@ bool DataDir::exists(std::string_view name) const
 
 std::optional<std::string> DataDir::read(std::string_view name) const
 {
-    const std::string file = pathOf(name).string();
-    Fd fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
-    if (fd.get() < 0) {
-        if (errno == ENOENT) return std::nullopt;
-        throw RuntimeError(std::string(name) + ": cannot open: " + reason());
-    }
-    struct stat info {};
-    if (::fstat(fd.get(), &info) == 0 && static_cast<std::size_t>(info.st_size) > kMaxReadBytes)
-        throw RuntimeError(std::string(name) + ": " + std::to_string(info.st_size) + " bytes is larger than the " +
-                           std::to_string(kMaxReadBytes) + " bytes a file of the game can be");
-    std::string text;
-    char buffer[1 << 16];
-    for (;;) {
-        const ssize_t got = ::read(fd.get(), buffer, sizeof buffer);
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            throw RuntimeError(std::string(name) + ": cannot read: " + reason());
-        }
-        if (got == 0) break;
-        text.append(buffer, static_cast<std::size_t>(got));
-        if (text.size() > kMaxReadBytes)
-            throw RuntimeError(std::string(name) + ": larger than the " + std::to_string(kMaxReadBytes) +
-                               " bytes a file of the game can be");
-    }
-    return text;
+    FileText file = readRegularFile(pathOf(name).string(), kMaxReadBytes);
+    if (file.missing) return std::nullopt;
+    if (!file.text) throw RuntimeError(std::string(name) + ": " + file.problem);
+    return std::move(file.text);
 }
 
 void DataDir::replace(std::string_view name, std::string_view text) const
