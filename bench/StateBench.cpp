@@ -45,9 +45,11 @@ BENCHMARK(Load)->Unit(benchmark::kMicrosecond);
 void CollectionRefreshAllOwned(benchmark::State& state)
 {
     skirmbox::bench::TempDir dir;
-    HeadlessGame game(dir.path());
-    for (auto& entry : game.store().saveSkirmerList.saveSkirmers) entry.IGetSkirmer = true;
-    game.store().Save();
+    {
+        HeadlessGame game(dir.path());
+        for (auto& entry : game.store().saveSkirmerList.saveSkirmers) entry.IGetSkirmer = true;
+        game.store().Save();
+    }
     HeadlessGame owner(dir.path()); // a start that owns everyone
     auto& collection = static_cast<skirmbox::SkirmersManager&>(*owner.scene().instances().at("skirmersManager"));
     owner.dataDir().setWrites(engine::DataDir::Writes::Discarded);

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -48,13 +49,56 @@ std::string timestamp()
     return text;
 }
 
+// A temporary file's name: the file's own name, then this, then six characters of
+// mkstemp's. What is left of one after a crash is removed when the directory is taken.
+constexpr std::string_view kTemporaryMark = ".tmp-";
+
+bool isTemporaryName(std::string_view name)
+{
+    const std::size_t mark = name.rfind(kTemporaryMark);
+    if (mark != std::string_view::npos && mark > 0 && name.size() == mark + kTemporaryMark.size() + 6) return true;
+    return name.size() > 4 && name.ends_with(".tmp"); // the fixed name of earlier versions
+}
+
 } // namespace
 
 DataDir::DataDir(std::filesystem::path path) : path_(std::move(path))
 {
     std::error_code ec;
-    std::filesystem::create_directories(path_, ec);
-    if (ec) throw RuntimeError("data directory " + path_.string() + ": " + ec.message());
+    if (!std::filesystem::exists(path_, ec)) {
+        std::filesystem::create_directories(path_, ec);
+        if (ec) throw RuntimeError("data directory " + path_.string() + ": " + ec.message());
+        std::filesystem::permissions(path_, std::filesystem::perms::owner_all, ec); // private to the user
+    }
+    lock_ = ::open(path_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (lock_ < 0) throw RuntimeError("data directory " + path_.string() + ": " + reason());
+    if (::flock(lock_, LOCK_EX | LOCK_NB) != 0) {
+        const bool held = errno == EWOULDBLOCK;
+        const std::string why = reason();
+        ::close(lock_);
+        if (held)
+            throw DataDirInUse("data directory " + path_.string() +
+                               " is in use by another game of skirmbox; close that one first, or give this one another folder");
+        throw RuntimeError("data directory " + path_.string() + ": cannot hold it: " + why);
+    }
+    removeLeftovers();
+}
+
+DataDir::~DataDir()
+{
+    if (lock_ >= 0) ::close(lock_); // closing lets the lock go
+}
+
+void DataDir::removeLeftovers() const
+{
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(path_, ec)) {
+        const std::string name = entry.path().filename().string();
+        if (!isTemporaryName(name)) continue;
+        std::error_code kind;
+        if (entry.is_directory(kind)) continue; // not ours: the game makes only files
+        ::unlink(entry.path().c_str());          // a link is removed, never followed
+    }
 }
 
 bool DataDir::exists(std::string_view name) const
@@ -82,14 +126,17 @@ std::optional<std::string> DataDir::tryReplace(std::string_view name, std::strin
         if (auto injected = replaceHook_(name, text)) return std::string(name) + ": could not write: " + *injected;
     if (writes_ == Writes::Discarded) return std::nullopt;
     const std::string target = pathOf(name).string();
-    const std::string temporary = target + ".tmp";
+    // A name of its own, created exclusively (mkstemp: O_CREAT | O_EXCL, mode 0600): a file
+    // or a link already there is never opened, and no two writers share a temporary file.
+    std::string temporary = target + std::string(kTemporaryMark) + "XXXXXX";
+    Fd fd(::mkostemp(temporary.data(), O_CLOEXEC));
+    const bool created = fd.get() >= 0;
     const auto fail = [&](const char* step) {
         const std::string why = reason();
-        ::unlink(temporary.c_str());
+        if (created) ::unlink(temporary.c_str());
         return std::string(name) + ": could not " + step + ": " + why;
     };
-    Fd fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
-    if (fd.get() < 0) return fail("create a temporary file");
+    if (!created) return fail("create a temporary file");
     std::size_t done = 0;
     while (done < text.size()) {
         const ssize_t wrote = ::write(fd.get(), text.data() + done, text.size() - done);

@@ -1,9 +1,17 @@
 #pragma once
 // The app's persistent data directory. Files are read whole and replaced whole and
-// durably: the text goes to a temporary file in the same directory, is flushed to disk and
-// renamed over the old file, and the directory is flushed, so a crash at any moment leaves
-// the old file or the new one, never a torn one. Failures raise the engine's run-time
-// error with the file's name and the system's reason.
+// durably: the text goes to a temporary file of a name of its own, created in the same
+// directory (exclusively, so that no link placed there is followed), is flushed to disk
+// and renamed over the old file, and the directory is flushed, so a crash at any moment
+// leaves the old file or the new one, never a torn one. Files are private to the user.
+// Failures raise the engine's run-time error with the file's name and the system's reason.
+//
+// One game at a time: the directory is held with an advisory lock for as long as this
+// object lives, and a second one on the same directory, in this process or another, is
+// refused with DataDirInUse. Temporary files a crash left behind are removed when the
+// directory is taken.
+#include "engine/RuntimeError.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -15,12 +23,23 @@
 
 namespace engine {
 
+// Another game holds the data directory.
+class DataDirInUse : public RuntimeError {
+public:
+    using RuntimeError::RuntimeError;
+};
+
 class DataDir {
 public:
     // Files larger than this are not read: nothing the game keeps comes near it.
     static constexpr std::size_t kMaxReadBytes = 8u << 20;
 
+    // Creates the directory when missing (private to the user) and takes it; raises
+    // DataDirInUse when another game holds it.
     explicit DataDir(std::filesystem::path path);
+    ~DataDir();
+    DataDir(const DataDir&) = delete;
+    DataDir& operator=(const DataDir&) = delete;
 
     const std::filesystem::path& path() const { return path_; }
     std::filesystem::path pathOf(std::string_view name) const { return path_ / std::filesystem::path(name); }
@@ -52,7 +71,10 @@ public:
     std::uint64_t replaceCount() const { return replaces_; }
 
 private:
+    void removeLeftovers() const;
+
     std::filesystem::path path_;
+    int lock_ = -1; // the directory, opened and locked
     ReplaceHook replaceHook_;
     Writes writes_ = Writes::ToDisk;
     mutable std::uint64_t replaces_ = 0;

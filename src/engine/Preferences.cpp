@@ -4,7 +4,6 @@
 #include "engine/JsonRead.h"
 #include "engine/RuntimeError.h"
 
-
 namespace engine {
 
 Preferences::Preferences(const DataDir& dir, const Log& log) : dir_(dir)
@@ -38,7 +37,8 @@ Preferences::Preferences(const DataDir& dir, const Log& log) : dir_(dir)
     try {
         if (dir_.exists(kFileName)) line += "; kept aside as " + dir_.keepAside(kFileName, "unreadable");
     } catch (const RuntimeError& e) {
-        line += std::string("; ") + e.what();
+        asideDue_ = true;
+        line += std::string("; ") + e.what() + "; not written over until it can be kept aside";
     }
     log.error(line);
 }
@@ -62,8 +62,16 @@ void Preferences::remove(const std::string& key)
     write();
 }
 
-void Preferences::write() const
+void Preferences::write()
 {
+    if (asideDue_) {
+        try {
+            if (dir_.exists(kFileName)) dir_.keepAside(kFileName, "unreadable");
+            asideDue_ = false;
+        } catch (const RuntimeError& e) {
+            throw RuntimeError(std::string(kFileName) + ": not written: it must be kept aside first, and " + e.what());
+        }
+    }
     Json doc = Json::object();
     for (const auto& [key, value] : values_) doc[key] = value;
     dir_.replace(kFileName, dumpJson(doc));

@@ -16,6 +16,7 @@ public:
     static constexpr const char* kFileName = "preferences.json";
 
     // Reads the file; a broken one is kept aside with a log line and the store starts empty.
+    // When it cannot be kept aside yet, every write tries that first and raises until then.
     Preferences(const DataDir& dir, const Log& log);
 
     bool has(const std::string& key) const { return values_.contains(key); }
@@ -27,9 +28,10 @@ public:
     const std::map<std::string, std::int32_t>& all() const { return values_; }
 
 private:
-    void write() const;
+    void write();
 
     const DataDir& dir_;
+    bool asideDue_ = false;
     std::map<std::string, std::int32_t> values_;
 };
 

@@ -23,6 +23,7 @@ GameScene::GameScene(engine::Platform& platform, const Content& content)
     buildAdverts();
     buildOddsAndHistory();
     buildFirstRun();
+    buildSaveWarning();
     applyLook(scene_.root(), content_);
 }
 

@@ -53,6 +53,7 @@ private:
     void buildOddsAndHistory();
     void buildTrophyRoad();
     void buildFirstRun();
+    void buildSaveWarning();
     void name(const std::string& instance, engine::Component& component) { instances_[instance] = &component; }
 
     // Navigation between screens: a switch per screen panel, an entry button on the main

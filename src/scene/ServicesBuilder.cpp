@@ -1,4 +1,5 @@
-// The services every screen uses: the save store (created first), sound, and the player profile.
+// The services every screen uses: the save store (created first), sound, and the player
+// profile; and the banner that says when progress cannot be saved.
 #include "scene/Build.h"
 #include "scene/GameScene.h"
 #include "shell/MobAdsInitialize.h"
@@ -40,6 +41,20 @@ void GameScene::buildServices()
     player_->settingsManager = settings_;
     for (const auto& s : skirmers_) player_->AllSkirmers.push_back(s.get());
     name("player", *player_);
+}
+
+void GameScene::buildSaveWarning()
+{
+    // Over everything, and letting every tap through: while saves fail (a full or
+    // read-only disk) the player is told that progress is not being kept.
+    engine::Panel& banner = panel(scene_.root(), "SaveWarning", {90, 1770, 900, 100}, false);
+    banner.style.fill = {0.62f, 0.1f, 0.2f, 0.94f};
+    banner.style.outline = {0.11f, 0.07f, 0.21f, 1};
+    banner.style.corner = 50;
+    engine::TextLabel& text = label(banner, "SaveWarningText", {30, 10, 840, 80}, "Progress can't be saved right now", 38);
+    text.style.bold = true;
+    text.color = {1, 1, 1, 1};
+    jsonScript_->onSaveOutcome = [&banner](bool failing) { banner.setActive(failing); };
 }
 
 } // namespace skirmbox

@@ -4,10 +4,17 @@
 // and once more when the app goes to the background or quits. Other components reach the
 // record through `saveSkirmerList` on every access; after creation the record object is
 // never replaced, so a reference into it stays valid.
+//
+// A save file is never written over while it holds progress that was not read: one that
+// cannot be read is kept aside first (renamed beside it), and when even that fails (a
+// read-only folder), every save tries again first and writes nothing until it succeeds.
 #include "engine/Component.h"
 #include "state/SaveRecord.h"
 
 #include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
 
 namespace skirmbox {
 
@@ -30,14 +37,25 @@ public:
     // Reads the file into the record. A missing or unreadable file raises the run-time
     // error; an unreadable one is first kept aside, so no later save can overwrite it.
     void Load();
+    // Whether the last save failed: progress is in memory only.
+    bool savesFailing() const { return failing_; }
+    // Called after every save with whether it failed, so that the screen can say so.
+    std::function<void(bool failing)> onSaveOutcome;
 
     void awake() override;
     void onBackground() override { Save(); }
-    void onQuit() override { Save(); }
+    void onQuit() override;
     void inspect(engine::Fields& f) override { f.add("saveSkirmerList", saveSkirmerList); }
 
 private:
+    // Keeps the save file aside when it must be; false when it still cannot be.
+    bool keptAsideWhenDue();
+    void reportOutcome(bool failing);
+
     std::uint64_t saves_ = 0;
+    bool failing_ = false;
+    bool quitting_ = false;
+    std::optional<std::string> asideDue_; // why the file on disk must be kept aside before a save
 };
 
 } // namespace skirmbox

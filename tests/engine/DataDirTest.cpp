@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+
 namespace skirmbox {
 namespace {
 
@@ -61,13 +63,69 @@ TEST_F(DataDirTest, AReplacedFileReadsBackByteForByte)
     EXPECT_EQ(dir.read("currentBaseSkirmer.json"), "");
 }
 
-TEST_F(DataDirTest, AReplaceLeavesNoTemporaryFileEvenAfterAnEarlierCrash)
+// What a crash left of temporary files, of this version's names or the fixed name of
+// earlier ones, is removed when the folder is next taken; a link among them is removed
+// itself, and what it points to is never touched.
+TEST(DataDirLeftovers, AreRemovedWhenTheFolderIsTakenWithoutFollowingLinks)
 {
-    writeRaw("currentBaseSkirmer.json.tmp", "half a record from a crash");
+    testing::TempDir temp;
+    const fs::path data = temp.path() / "data";
+    const fs::path outside = temp.path() / "outside.txt";
+    std::ofstream(outside) << "not the game's";
+    {
+        DataDir first(data);
+        first.replace("currentBaseSkirmer.json", "{}");
+    }
+    std::ofstream(data / "currentBaseSkirmer.json.tmp") << "half a record from a crash";
+    std::ofstream(data / "history.json.tmp-Ab3dE9") << "half a history";
+    fs::create_symlink(outside, data / "preferences.json.tmp");
+    fs::create_hard_link(outside, data / "preferences.json.tmp-xY12zQ");
+    fs::create_symlink(outside, data / "currentBaseSkirmer.json.tmp-q1w2e3");
+    DataDir again(data);
+    EXPECT_EQ(again.list(), (std::vector<std::string>{"currentBaseSkirmer.json"}));
+    again.replace("currentBaseSkirmer.json", "{\"coins\":1}");
+    again.replace("preferences.json", "{}");
+    EXPECT_EQ(again.list(), (std::vector<std::string>{"currentBaseSkirmer.json", "preferences.json"}));
+    std::ifstream in(outside);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "not the game's");
+}
+
+// A link placed at any name beside the file (as at the fixed temporary name of earlier
+// versions) is not written through: the temporary file is always a new file of its own.
+TEST_F(DataDirTest, AReplaceNeverWritesThroughALinkBesideTheFile)
+{
+    const fs::path outside = temp.path() / "outside.txt";
+    std::ofstream(outside) << "not the game's";
+    fs::create_symlink(outside, dir.pathOf("currentBaseSkirmer.json.tmp"));
+    fs::create_hard_link(outside, dir.pathOf("currentBaseSkirmer.json.tmp-AAAAAA"));
     dir.replace("currentBaseSkirmer.json", "{}");
-    dir.replace("currentBaseSkirmer.json", "{\"coins\":1}");
-    dir.replace("preferences.json", "{}");
-    EXPECT_EQ(dir.list(), (std::vector<std::string>{"currentBaseSkirmer.json", "preferences.json"}));
+    EXPECT_EQ(dir.read("currentBaseSkirmer.json"), "{}");
+    std::ifstream in(outside);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "not the game's");
+}
+
+TEST_F(DataDirTest, OneGameAtATimeHoldsTheFolder)
+{
+    const std::string message = errorOf([&] { DataDir second(temp.path()); });
+    EXPECT_NE(message.find("in use by another game"), std::string::npos) << message;
+    EXPECT_NE(message.find(temp.path().string()), std::string::npos) << message;
+    EXPECT_THROW(DataDir{temp.path()}, engine::DataDirInUse);
+    // A folder of its own is free, and a folder is free again once its holder is gone.
+    {
+        DataDir other(temp.path() / "other");
+    }
+    DataDir otherAgain(temp.path() / "other");
+}
+
+TEST(DataDirFiles, ArePrivateToTheUser)
+{
+    testing::TempDir temp;
+    const fs::path data = temp.path() / "made";
+    DataDir dir(data);
+    dir.replace("currentBaseSkirmer.json", "{}");
+    EXPECT_EQ(fs::status(data).permissions() & fs::perms::all, fs::perms::owner_all);
+    EXPECT_EQ(fs::status(dir.pathOf("currentBaseSkirmer.json")).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
 }
 
 // A save that cannot be written must say which file failed and must not have damaged the
@@ -77,16 +135,9 @@ TEST_F(DataDirTest, AFailedReplaceNamesTheFileAndLeavesTheOldOneIntact)
 {
     dir.replace("currentBaseSkirmer.json", "old record");
 
-    // The temporary file cannot be created: its name is taken by a folder.
-    fs::create_directory(dir.pathOf("currentBaseSkirmer.json.tmp"));
-    std::string message = errorOf([&] { dir.replace("currentBaseSkirmer.json", "new record"); });
-    EXPECT_NE(message.find("currentBaseSkirmer.json"), std::string::npos) << message;
-    EXPECT_EQ(dir.read("currentBaseSkirmer.json"), "old record");
-    fs::remove(dir.pathOf("currentBaseSkirmer.json.tmp"));
-
-    // The file's parent is a regular file.
+    // The temporary file cannot be created: the file's parent is a regular file.
     writeRaw("plain", "not a folder");
-    message = errorOf([&] { dir.replace("plain/currentBaseSkirmer.json", "new record"); });
+    std::string message = errorOf([&] { dir.replace("plain/currentBaseSkirmer.json", "new record"); });
     EXPECT_NE(message.find("plain/currentBaseSkirmer.json"), std::string::npos) << message;
     EXPECT_EQ(dir.read("plain"), "not a folder");
 
@@ -102,11 +153,16 @@ TEST_F(DataDirTest, AFailedReplaceNamesTheFileAndLeavesTheOldOneIntact)
     EXPECT_EQ(dir.list(), (std::vector<std::string>{"currentBaseSkirmer.json", "plain", "taken"}));
 }
 
-TEST_F(DataDirTest, ReadingSomethingThatIsNotAFileRaises)
+// Only regular files are read; a FIFO in a file's place is refused at once, never waited on.
+TEST_F(DataDirTest, ReadingSomethingThatIsNotAFileRaisesAndNamesWhatItIs)
 {
     fs::create_directory(dir.pathOf("folder"));
-    const std::string message = errorOf([&] { (void)dir.read("folder"); });
-    EXPECT_NE(message.find("folder"), std::string::npos) << message;
+    ASSERT_EQ(::mkfifo(dir.pathOf("currentBaseSkirmer.json").c_str(), 0600), 0);
+    for (const auto& [name, kind] : {std::pair{"folder", "a directory"}, {"currentBaseSkirmer.json", "a FIFO"}}) {
+        const std::string message = errorOf([&] { (void)dir.read(name); });
+        EXPECT_NE(message.find(name), std::string::npos) << message;
+        EXPECT_NE(message.find(kind), std::string::npos) << message;
+    }
 }
 
 // A broken file is kept for a bug report rather than overwritten by the next save; each

@@ -124,7 +124,7 @@ TEST_F(PreferencesTest, AFailedWriteRaisesAndKeepsTheValueInMemory)
 {
     Preferences prefs(dir, log);
     prefs.set("SaveDataSkirmer", 1);
-    fs::create_directory(dir.pathOf(std::string(Preferences::kFileName) + ".tmp"));
+    dir.setReplaceHook([](std::string_view, std::string_view) { return std::optional<std::string>("No space left on device"); });
     EXPECT_THROW(prefs.set("music", 1), engine::RuntimeError);
     EXPECT_EQ(prefs.get("music"), 1);
     EXPECT_THROW(prefs.remove("SaveDataSkirmer"), engine::RuntimeError);

@@ -116,7 +116,11 @@ TEST_P(DiskFault, TheGameGoesOnAndTheNextGoodSaveWritesEverything)
             EXPECT_TRUE(aWrite) << "only writes fail: " << line;
         }
     EXPECT_EQ(readAll(dir / JSONScript::kFileName), before) << "the old record is intact";
-    EXPECT_FALSE(std::filesystem::exists(dir / (std::string(JSONScript::kFileName) + ".tmp")));
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+        EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << "left behind: " << entry.path();
+
+    engine::SceneObject& banner = *game.scene().scene().root().find("SaveWarning");
+    EXPECT_TRUE(banner.shown()) << "the player is told that progress cannot be saved";
 
     const SaveSkirmerList inMemory = game.store().saveSkirmerList;
     EXPECT_FALSE(inMemory.music);
@@ -135,6 +139,82 @@ TEST_P(DiskFault, TheGameGoesOnAndTheNextGoodSaveWritesEverything)
     const auto onDisk = parseSave(readAll(dir / JSONScript::kFileName), problem);
     ASSERT_TRUE(onDisk) << problem;
     EXPECT_EQ(*onDisk, inMemory);
+    EXPECT_FALSE(banner.active());
+}
+
+// The save as the game quits has no next chance: a failure then says what is lost.
+TEST(DiskFaultAtQuit, AFailedLastSaveDoesNotPromiseAnotherTry)
+{
+    testing::TempDir temp;
+    headless::HeadlessGame game(temp.path());
+    game.dataDir().setReplaceHook([](std::string_view, std::string_view) { return std::optional<std::string>("No space left on device"); });
+    game.scene().scene().quit();
+    std::string last;
+    for (const std::string& line : game.logLines())
+        if (line.rfind("error: JSONScript", 0) == 0 || line.rfind("error: save:", 0) == 0) last = line;
+    EXPECT_NE(last.find("the game is closing"), std::string::npos) << last;
+    EXPECT_EQ(last.find("saved again"), std::string::npos) << last;
+}
+
+// A save file that cannot be read, in a folder where it cannot be kept aside either: no
+// save writes over it, each says so, and once the folder can be written the next save
+// keeps it aside first.
+TEST(DiskFaultKeepAside, AFileThatMustBeKeptAsideIsNeverWrittenOverBeforeItIs)
+{
+    testing::TempDir temp;
+    const std::filesystem::path dir = temp.path() / "data";
+    SmallDisk disk(dir);
+    if (!disk.mounted()) GTEST_SKIP() << "cannot mount a small disk here (not root)";
+    { headless::HeadlessGame firstRun(dir); }
+    const std::string unreadable = "{\"coins\":4321,\"NamePlayer\":\"Ann\", cut short by a bad disk";
+    std::ofstream(dir / JSONScript::kFileName) << unreadable;
+    ASSERT_TRUE(disk.setReadOnly(true));
+    headless::HeadlessGame game(dir);
+    game.store().Save();
+    EXPECT_EQ(readAll(dir / JSONScript::kFileName), unreadable);
+    int refused = 0;
+    for (const std::string& line : game.logLines()) refused += line.find("must be kept aside before it is written over") != std::string::npos;
+    EXPECT_EQ(refused, 1);
+    EXPECT_TRUE(game.store().savesFailing());
+    // Writable again: the first save keeps the file aside, then writes.
+    ASSERT_TRUE(disk.setReadOnly(false));
+    game.openBox("box");
+    EXPECT_FALSE(game.store().savesFailing());
+    std::string problem;
+    ASSERT_TRUE(parseSave(readAll(dir / JSONScript::kFileName), problem)) << problem;
+    int kept = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+        if (entry.path().filename().string().rfind(std::string(JSONScript::kFileName) + ".unreadable-", 0) == 0) {
+            EXPECT_EQ(readAll(entry.path()), unreadable);
+            ++kept;
+        }
+    EXPECT_EQ(kept, 1);
+}
+
+// The preferences lost their marker and the disk is full, so the marker cannot be written
+// again: the save there is still the player's, and is loaded, not replaced.
+TEST(DiskFaultKeepAside, ASaveWithoutItsMarkerIsLoadedEvenWhenTheMarkerCannotBeWritten)
+{
+    testing::TempDir temp;
+    const std::filesystem::path dir = temp.path() / "data";
+    SmallDisk disk(dir);
+    if (!disk.mounted()) GTEST_SKIP() << "cannot mount a small disk here (not root)";
+    {
+        headless::HeadlessGame firstRun(dir);
+        firstRun.store().saveSkirmerList.coins = 4321;
+        firstRun.store().saveSkirmerList.NamePlayer = "Ann";
+        firstRun.store().Save();
+    }
+    std::filesystem::remove(dir / "preferences.json");
+    disk.fill();
+    {
+        headless::HeadlessGame game(dir);
+        EXPECT_EQ(game.store().saveSkirmerList.coins, 4321);
+        EXPECT_EQ(game.store().saveSkirmerList.NamePlayer, "Ann");
+    }
+    disk.empty();
+    headless::HeadlessGame again(dir);
+    EXPECT_EQ(again.store().saveSkirmerList.coins, 4321);
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, DiskFault, ::testing::Values(Fault::FullDisk, Fault::ReadOnly, Fault::Injected),

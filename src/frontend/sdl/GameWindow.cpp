@@ -3,6 +3,7 @@
 #include "engine/DataDir.h"
 #include "engine/Json.h"
 #include "engine/Platform.h"
+#include "engine/RegularFile.h"
 #include "frontend/sdl/Art.h"
 #include "frontend/sdl/Fonts.h"
 #include "frontend/sdl/HouseAdverts.h"
@@ -43,13 +44,13 @@ void setIcon(SDL_Window* window, const Art& art)
 
 class Session {
 public:
-    Session(const Content& content, const std::filesystem::path& dataDir, SDL_Window* window, SDL_Renderer* renderer)
+    Session(const Content& content, engine::DataDir& dataDir, SDL_Window* window, SDL_Renderer* renderer)
         : content_(content), window_(window), renderer_(renderer), log_([](std::string_view line) {
               SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "%.*s", static_cast<int>(line.size()), line.data());
           }),
           dispatcher_(log_), scheduler_(dispatcher_), random_(SDL_GetPerformanceCounter()), dataDir_(dataDir), preferences_(dataDir_, log_),
           audio_(&content, log_), adverts_(dispatcher_, [] { return SDL_GetTicks64(); }, kPlacements), browser_(log_),
-          platform_{log_, dispatcher_, scheduler_, random_, preferences_, dataDir_, audio_, adverts_, browser_, adsGameIdFrom(dataDir)},
+          platform_{log_, dispatcher_, scheduler_, random_, preferences_, dataDir_, audio_, adverts_, browser_, adsGameIdFrom(dataDir.path(), log_)},
           art_(&content, &fonts_)
     {
         startMs_ = SDL_GetTicks64();
@@ -208,7 +209,7 @@ private:
     engine::Dispatcher dispatcher_;
     engine::Scheduler scheduler_;
     engine::Random random_;
-    engine::DataDir dataDir_;
+    engine::DataDir& dataDir_;
     engine::Preferences preferences_;
     MixerAudio audio_;
     HouseAdverts adverts_;
@@ -227,22 +228,37 @@ private:
 
 } // namespace
 
-std::string adsGameIdFrom(const std::filesystem::path& dataDir)
+std::string adsGameIdFrom(const std::filesystem::path& dataDir, const engine::Log& log)
 {
     if (const char* fromEnvironment = std::getenv("SKIRMBOX_ADS_GAME_ID"); fromEnvironment && *fromEnvironment) return fromEnvironment;
-    try {
-        const engine::DataDir dir(dataDir);
-        const auto text = dir.read("settings.json");
-        if (!text) return {};
+    // An unreadable settings file leaves the adverts without an id; nothing else depends on
+    // it. It is said once, without quoting the file: the id is a secret of the deployment.
+    const engine::FileText file = engine::readRegularFile((dataDir / "settings.json").string(), 64 * 1024);
+    if (file.missing) return {};
+    std::string problem = file.problem;
+    if (file.text) {
         engine::JsonError error;
-        const auto settings = engine::parseJson(*text, 8, error);
-        if (settings && settings->is_object() && settings->contains("adsGameId") && (*settings)["adsGameId"].is_string())
+        const auto settings = engine::parseJson(*file.text, 8, error);
+        if (!settings) problem = "not valid JSON";
+        else if (settings->is_object() && settings->contains("adsGameId") && (*settings)["adsGameId"].is_string())
             return (*settings)["adsGameId"].get<std::string>();
-    } catch (const std::exception&) {
-        // An unreadable settings file leaves the adverts without an id; nothing else depends on it.
+        else problem = "expected an object with the string \"adsGameId\"";
     }
+    log.write("settings: settings.json: " + problem + "; the adverts go on without a game id");
     return {};
 }
+
+namespace {
+
+// An XDG_DATA_HOME that is empty or relative is no folder to use (it would put the save
+// at the file system's root or wherever the game was started): it counts as unset.
+void ignoreInvalidDataHome()
+{
+    const char* home = std::getenv("XDG_DATA_HOME");
+    if (home && home[0] != '/') unsetenv("XDG_DATA_HOME");
+}
+
+} // namespace
 
 int play(const ContentWait& waitForContent, int noContentStatus, const PlayOptions& options)
 {
@@ -283,7 +299,7 @@ int play(const ContentWait& waitForContent, int noContentStatus, const PlayOptio
     std::filesystem::path dataDir;
     if (options.dataDir) {
         dataDir = *options.dataDir;
-    } else if (char* pref = SDL_GetPrefPath("skirmbox", "skirmbox")) {
+    } else if (char* pref = (ignoreInvalidDataHome(), SDL_GetPrefPath("skirmbox", "skirmbox"))) {
         dataDir = pref;
         SDL_free(pref);
     } else {
@@ -312,9 +328,22 @@ int play(const ContentWait& waitForContent, int noContentStatus, const PlayOptio
     }
     const Content* content = waitForContent();
     if (!content) status = noContentStatus;
+    // One game per data folder: a second one says so and ends, before it writes anything.
+    std::unique_ptr<engine::DataDir> held;
     if (status == 0) {
         try {
-            Session session(*content, dataDir, window, renderer);
+            held = std::make_unique<engine::DataDir>(dataDir);
+        } catch (const engine::DataDirInUse& e) {
+            std::cerr << "skirmbox: " << e.what() << "\n";
+            status = 2;
+        } catch (const std::exception& e) {
+            std::cerr << "skirmbox: " << e.what() << "\n";
+            status = 1;
+        }
+    }
+    if (status == 0) {
+        try {
+            Session session(*content, *held, window, renderer);
             session.run(options.started);
         } catch (const std::exception& e) {
             std::cerr << "skirmbox: " << e.what() << "\n";

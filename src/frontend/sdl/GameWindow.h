@@ -13,6 +13,10 @@
 #include <string>
 #include <string_view>
 
+namespace engine {
+class Log;
+}
+
 namespace skirmbox {
 struct Content;
 }
@@ -29,12 +33,14 @@ struct PlayOptions {
 using ContentWait = std::function<const Content*()>;
 
 // Runs the game until the window closes; returns the exit status: 1 when no window can
-// open, `noContentStatus` when `content` gives nothing.
+// open, 2 when another game holds the data folder, `noContentStatus` when `content` gives
+// nothing.
 int play(const ContentWait& content, int noContentStatus, const PlayOptions& options);
 
 // The advertising game id: the environment's SKIRMBOX_ADS_GAME_ID, else "adsGameId" in the
-// data directory's settings.json, else empty. Never logged.
-std::string adsGameIdFrom(const std::filesystem::path& dataDir);
+// data directory's settings.json, else empty. Never logged; a settings file that cannot be
+// read is said in one line of `log`, without quoting it.
+std::string adsGameIdFrom(const std::filesystem::path& dataDir, const engine::Log& log);
 
 // The licence texts of the fonts built into the binary.
 std::string_view fontLicenceText();
