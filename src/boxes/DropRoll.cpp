@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <optional>
 
 namespace skirmbox {
 
@@ -173,6 +175,14 @@ void rollCharacter(const Box& box, RollState& state)
     pickNewSkirmer(pick.rarities[static_cast<std::size_t>(randomIndex(pick.weights, state.random))], state);
 }
 
+// The weights' sum as the pick walks them, in order and in float, each weight scaled.
+float weightSum(std::span<const float> proportions, float scale)
+{
+    float total = 0;
+    for (const float p : proportions) total += p * scale;
+    return total;
+}
+
 } // namespace
 
 CharacterWeights characterWeights(const Box& box)
@@ -189,13 +199,27 @@ void rollOpening(const Box& box, RollState& state)
 
 std::int32_t randomIndex(std::span<const float> proportions, engine::Random& random)
 {
-    float total = 0;
-    for (const float p : proportions) total += p;
-    float r = random.range(0.0f, total);
-    for (std::size_t i = 0; i < proportions.size(); ++i) {
-        if (r <= proportions[i]) return static_cast<std::int32_t>(i);
-        r -= proportions[i];
+    // Weights whose sum overflows to infinity would leave no draw inside the range: they are
+    // halved together until it is finite, which keeps their proportions exactly. The limit
+    // only ever stops the halving for a weight that is infinite itself.
+    float scale = 1;
+    float total = weightSum(proportions, scale);
+    for (int halvings = 0; std::isinf(total) && halvings < 64; ++halvings) {
+        scale *= 0.5f;
+        total = weightSum(proportions, scale);
     }
+    float r = random.range(0.0f, total);
+    // The draw is at most the sum, but the subtractions round: a draw at the top of the
+    // range can be left a little above the last weight. It belongs to the last entry that
+    // has a weight.
+    std::optional<std::int32_t> lastWeighted;
+    for (std::size_t i = 0; i < proportions.size(); ++i) {
+        const float p = proportions[i] * scale;
+        if (r <= p) return static_cast<std::int32_t>(i);
+        r -= p;
+        if (p > 0) lastWeighted = static_cast<std::int32_t>(i);
+    }
+    if (lastWeighted) return *lastWeighted;
     throw engine::RuntimeError("-комп");
 }
 

@@ -1,9 +1,11 @@
 // Second pass over the content: the invariants the game relies on, each failure named by
 // its place. Runs only on what the first pass could read.
+#include "collection/PowerLevelTable.h"
 #include "engine/JsonRead.h"
 #include "scene/Content.h"
 
 #include <algorithm>
+#include <charconv>
 #include <map>
 #include <set>
 #include <stdexcept>
@@ -13,7 +15,22 @@ namespace {
 
 using engine::ArgKind;
 using engine::JsonRead;
-using Operations = std::map<std::string, ArgKind>;
+
+// What an operation takes: its argument's kind and, for an integer, the range it lies in.
+struct Takes {
+    ArgKind kind;
+    std::int32_t low = 0, high = 0;
+    const char* what = "";
+};
+using Operations = std::map<std::string, Takes>;
+
+// A float in its shortest form, as an author would have written it: 38.3, 1000001, 3e+38.
+std::string number(float value)
+{
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+    return {text, end};
+}
 
 constexpr std::size_t kSkirmerCount = 54;
 constexpr std::size_t kPassTiers = 70;
@@ -22,19 +39,36 @@ constexpr std::int32_t kLastTierWidth = 600;
 constexpr std::int32_t kFirstTierEnd = 75;
 const char* const kPassCharacter = "Fung";
 
+// Any one amount the content gives or charges: coins, gems, power points, trophies, tokens,
+// a price. Summed over a box's every iteration it stays far from the 32-bit limits where
+// balances stop, and it is a whole number that a float (sliders, weights) holds exactly.
+constexpr std::int32_t kMaxAmount = 1'000'000;
+// An opening's iterations are rolled at once, and the odds screen rolls thousands of
+// openings: a hundred iterations keep both quick.
+constexpr std::int32_t kMaxIterations = 100;
+// A rarity weight. Six of them, each a whole number up to this, add up exactly in a float,
+// and no sum of them comes near overflowing.
+constexpr std::int32_t kMaxWeight = 1'000'000;
+// A character's level: 10 stands for the highest upgrade, 9, with a star power.
+constexpr std::int32_t kMaxLevel = kHighestUpgradeLevel + 1;
+
+// A string argument is an id: any text the operation looks up.
+const Takes kId{ArgKind::String};
+const Takes kAmount{ArgKind::Int, 0, kMaxAmount, "an amount"};
+// Buying takes the price off a balance: the bindings add it, so it is written negative.
+const Takes kPrice{ArgKind::Int, -kMaxAmount, 0, "a price"};
+
 const Operations kRoadOperations = {
-    {"OpenBox", ArgKind::String},   {"OpenBigBox", ArgKind::String}, {"OpenMegaBox", ArgKind::String},
-    {"DropSkirmer", ArgKind::String}, {"DropMoney", ArgKind::String}, {"CountMoney", ArgKind::Int},
-    {"DropPowerPoint", ArgKind::String}, {"CountPowerPoint", ArgKind::Int},
+    {"OpenBox", kId},     {"OpenBigBox", kId}, {"OpenMegaBox", kId},        {"DropSkirmer", kId},
+    {"DropMoney", kId},   {"CountMoney", kAmount}, {"DropPowerPoint", kId}, {"CountPowerPoint", kAmount},
 };
 const Operations kPassOperations = {
-    {"OpenBox", ArgKind::String},        {"OpenBoxBuy", ArgKind::String},     {"OpenBigBox", ArgKind::String},
-    {"OpenBigBoxBuy", ArgKind::String},  {"OpenMegaBoxFree", ArgKind::String}, {"OpenMegaBoxBuy", ArgKind::String},
-    {"OpenItemFree", ArgKind::String},   {"OpenItemBuy", ArgKind::String},    {"DropSkirmer", ArgKind::String},
-    {"CountMoney", ArgKind::Int},        {"CountGems", ArgKind::Int},         {"CountPowerPoint", ArgKind::Int},
+    {"OpenBox", kId},        {"OpenBoxBuy", kId},      {"OpenBigBox", kId},       {"OpenBigBoxBuy", kId},
+    {"OpenMegaBoxFree", kId}, {"OpenMegaBoxBuy", kId}, {"OpenItemFree", kId},     {"OpenItemBuy", kId},
+    {"DropSkirmer", kId},    {"CountMoney", kAmount},  {"CountGems", kAmount},    {"CountPowerPoint", kAmount},
 };
-const Operations kShopOperations = {{"BuyGems", ArgKind::Int}, {"BuyCoins", ArgKind::Int}};
-const Operations kMainMenuOperations = {{"OpenBigBox", ArgKind::Int}, {"OpenMegaBox", ArgKind::Int}};
+const Operations kShopOperations = {{"BuyGems", kPrice}, {"BuyCoins", kPrice}};
+const Operations kMainMenuOperations = {{"OpenBigBox", kPrice}, {"OpenMegaBox", kPrice}};
 
 class Checker {
 public:
@@ -75,14 +109,38 @@ public:
         if (!(value >= 0 && value <= 100)) fail(place, "expected a percentage in 0..100, found " + std::to_string(value));
     }
 
+    void within(const std::string& place, std::int32_t value, std::int32_t low, std::int32_t high, const char* what = "a whole number")
+    {
+        if (value < low || value > high)
+            fail(place, std::string("expected ") + what + " in " + std::to_string(low) + ".." + std::to_string(high) + ", found " +
+                            std::to_string(value));
+    }
+
+    void weight(const std::string& place, float value)
+    {
+        if (!(value >= 0 && value <= static_cast<float>(kMaxWeight)))
+            fail(place, "expected a weight in 0.." + std::to_string(kMaxWeight) + ", found " + number(value));
+    }
+
+    void amounts(const std::string& place, const IntPair& pair)
+    {
+        if (pair.minimum < 0 || pair.minimum > pair.maximum || pair.maximum > kMaxAmount)
+            fail(place, "expected 0 <= minimum <= maximum <= " + std::to_string(kMaxAmount) + ", found [" + std::to_string(pair.minimum) +
+                            ", " + std::to_string(pair.maximum) + "]");
+    }
+
     void bindings(const std::string& place, const std::vector<BindingSpec>& specs, const Operations& allowed)
     {
         for (std::size_t i = 0; i < specs.size(); ++i) {
             const std::string at = JsonRead::item(place, i);
             const auto found = allowed.find(specs[i].operation);
-            if (found == allowed.end()) fail(at, "unknown operation \"" + specs[i].operation + "\"");
-            else if (engine::kindOf(specs[i].arg) != found->second)
-                fail(at, specs[i].operation + " takes " + engine::nameOf(found->second));
+            if (found == allowed.end()) {
+                fail(at, "unknown operation \"" + specs[i].operation + "\"");
+            } else if (engine::kindOf(specs[i].arg) != found->second.kind) {
+                fail(at, specs[i].operation + " takes " + engine::nameOf(found->second.kind));
+            } else if (const auto* n = std::get_if<std::int32_t>(&specs[i].arg)) {
+                within(JsonRead::item(at, 1), *n, found->second.low, found->second.high, found->second.what);
+            }
         }
     }
 
@@ -104,6 +162,7 @@ void checkSkirmers(Checker& check, const Content& c)
         check.unit(at + ".AttackStat", s.AttackStat);
         check.unit(at + ".HealthStat", s.HealthStat);
         check.unit(at + ".PracticyStat", s.PracticyStat);
+        check.within(at + ".Level", s.Level, 1, kMaxLevel);
         for (const auto& [field, name] : {std::pair{"panelColor", s.panelColor.name}, {"Image", s.Image.name},
                                           {"MiniImage", s.MiniImage.name}, {"voiceSkirmer", s.voiceSkirmer.name}})
             check.present(at + "." + field, name);
@@ -137,20 +196,26 @@ void checkBoxes(Checker& check, const Content& c)
         const Box& b = c.boxes[i];
         const std::string at = JsonRead::item("boxes", i);
         for (const auto& [field, pair] : {std::pair{"CoinsAmount", b.CoinsAmount}, {"PPAmount", b.PPAmount}, {"GemsAmount", b.GemsAmount}})
-            if (pair.minimum > pair.maximum || pair.minimum < 0) check.fail(at + "." + field, "expected 0 <= minimum <= maximum");
+            check.amounts(at + "." + field, pair);
+        check.within(at + ".RandomIteration", b.RandomIteration, 0, kMaxIterations);
+        // How many owned characters one opening gives power points to: there are no more.
+        check.within(at + ".MaxPowerPoint", b.MaxPowerPoint, 0, static_cast<std::int32_t>(kSkirmerCount));
         for (const auto& [field, value] : {std::pair{"CoinsAndPPChance", b.CoinsAndPPChance}, {"StarPowerChance", b.StarPowerChance},
                                            {"GadgetChance", b.GadgetChance}, {"GemsChance", b.GemsChance}})
             check.percent(at + "." + field, value);
         for (const auto& [field, value] : {std::pair{"RareSkirmerChance", b.RareSkirmerChance}, {"SuperRareSkirmerChance", b.SuperRareSkirmerChance},
                                            {"EpicSkirmerChance", b.EpicSkirmerChance}, {"MythicalSkirmerChance", b.MythicalSkirmerChance},
                                            {"LegendarySkirmerChance", b.LegendarySkirmerChance}, {"ChromaticSkirmerChance", b.ChromaticSkirmerChance}})
-            if (!(value >= 0)) check.fail(at + "." + field, "a weight cannot be negative");
+            check.weight(at + "." + field, value);
     }
     for (const char* name : Content::kBoxScreens) {
         const auto found = c.boxScreens.find(name);
         if (found == c.boxScreens.end()) continue; // reported by the first pass
+        const std::string at = std::string("boxScreens.") + name;
         if (found->second.countBox < 0 || static_cast<std::size_t>(found->second.countBox) >= c.boxes.size())
-            check.fail(std::string("boxScreens.") + name + ".countBox", "no box kind " + std::to_string(found->second.countBox));
+            check.fail(at + ".countBox", "no box kind " + std::to_string(found->second.countBox));
+        check.within(at + ".trophyDrop", found->second.trophyDrop, 0, kMaxAmount);
+        check.within(at + ".countToken", found->second.countToken, 0, kMaxAmount);
     }
 }
 
@@ -164,6 +229,11 @@ void checkRoad(Checker& check, const Content& c)
         check.unique(ids, at + ".idAward", slot.idAward);
         check.present(at + ".RangImg", slot.RangImg.name);
         check.present(at + ".AwardIcon", slot.AwardIcon.name);
+        check.within(at + ".CountOnRoad", slot.CountOnRoad, 0, kMaxAmount);
+        check.within(at + ".TextReat", slot.TextReat, 0, kMaxAmount);
+        // The sliders follow one another up from the first, which starts at 0 or above; the
+        // last ends at its count, bounded above.
+        if (slot.min < 0) check.fail(at + ".min", "expected 0 or more, found " + number(slot.min));
         if (slot.max != static_cast<float>(slot.CountOnRoad)) check.fail(at + ".max", "expected the slot's CountOnRoad " + std::to_string(slot.CountOnRoad));
         if (slot.min > slot.max) check.fail(at + ".min", "above the slider's maximum");
         if (i > 0) {
@@ -213,11 +283,16 @@ void checkInitialSave(Checker& check, const Content& c)
 {
     const SaveSkirmerList& save = c.initialSave;
     check.count("initialSave.saveSkirmers", c.skirmers.size(), save.saveSkirmers.size());
+    for (const auto& [field, value] : {std::pair{"coins", save.coins}, {"gems", save.gems}, {"trophySave", save.trophySave},
+                                       {"SaveToken", save.SaveToken}, {"coinsSkin", save.coinsSkin}})
+        check.within(std::string("initialSave.") + field, value, 0, kMaxAmount);
     int owned = 0, main = 0;
     for (std::size_t i = 0; i < save.saveSkirmers.size() && i < c.skirmers.size(); ++i) {
         const SaveSkirmer& e = save.saveSkirmers[i];
         const Skirmer& s = c.skirmers[i];
         const std::string at = JsonRead::item("initialSave.saveSkirmers", i);
+        check.within(at + ".LvlSkirmer", e.LvlSkirmer, 1, kMaxLevel);
+        check.within(at + ".PowerPoints", e.PowerPoints, 0, Skirmer::kMaxPowerPoints);
         if (e.idSkirmer != s.id) check.fail(at + ".idSkirmer", "expected \"" + s.id + "\", the character at the same place");
         const auto idOf = [](const auto& list, std::size_t k, auto member) { return k < list.size() ? list[k].*member : std::string(); };
         if (e.idStarPower != idOf(s.Starpowers(), 0, &StarPower::idStarPower)) check.fail(at + ".idStarPower", "expected the character's first star power");
@@ -252,8 +327,10 @@ void checkContent(const Content& c, std::vector<std::string>& problems)
     checkRoad(check, c);
     checkPass(check, c);
     checkInitialSave(check, c);
-    for (std::size_t i = 0; i < c.shop.size(); ++i)
+    for (std::size_t i = 0; i < c.shop.size(); ++i) {
+        check.within(JsonRead::item("shop", i) + ".count", c.shop[i].count, 0, kMaxAmount);
         check.bindings(JsonRead::item("shop", i) + ".bindings", c.shop[i].bindings, kShopOperations);
+    }
     check.bindings("mainMenu.bigBoxBindings", c.bigBoxBindings, kMainMenuOperations);
     check.bindings("mainMenu.megaBoxBindings", c.megaBoxBindings, kMainMenuOperations);
     for (std::size_t i = 0; i < c.links.size(); ++i) check.present(JsonRead::item("links", i) + ".url", c.links[i]);

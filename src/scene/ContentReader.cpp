@@ -71,7 +71,13 @@ Skirmer readSkirmer(Reader& r, const Json& j, const std::string& at)
     s.voiceSkirmer = {r.read.string(j, "voiceSkirmer", at)};
     s.Description = r.read.string(j, "Description", at);
     s.Role = r.read.string(j, "Role", at);
-    s.setPowerPoints(r.read.int32(j, "powerpoints", at));
+    // The record holds its total clamped to what a character can have, so a value outside
+    // is refused here, while it can still be seen.
+    const std::int32_t points = r.read.int32(j, "powerpoints", at);
+    if (points < 0 || points > Skirmer::kMaxPowerPoints)
+        r.read.fail(at + ".powerpoints", "expected a whole number in 0.." + std::to_string(Skirmer::kMaxPowerPoints) + ", found " +
+                                             std::to_string(points));
+    s.setPowerPoints(points);
     s.Level = r.read.int32(j, "Level", at);
     s.Image = r.sprite(j, "Image", at);
     s.MiniImage = r.sprite(j, "MiniImage", at);

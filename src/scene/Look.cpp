@@ -1,5 +1,6 @@
 #include "scene/Look.h"
 
+#include "engine/Saturate.h"
 #include "scene/Build.h"
 #include "scene/Content.h"
 
@@ -142,10 +143,12 @@ Color screenColour(const std::string& name)
     return {0.10f + 0.06f * t, 0.08f + 0.04f * (1 - t), 0.40f + 0.06f * t, 1};
 }
 
+// A box button's price: its binding takes the amount to add, so a price is negative there.
+// The negation saturates, since the lowest 32-bit integer has no positive counterpart.
 std::int32_t priceOf(const std::vector<BindingSpec>& bindings)
 {
     for (const BindingSpec& b : bindings)
-        if (std::holds_alternative<std::int32_t>(b.arg)) return -std::get<std::int32_t>(b.arg);
+        if (std::holds_alternative<std::int32_t>(b.arg)) return engine::subSat(0, std::get<std::int32_t>(b.arg));
     return 0;
 }
 

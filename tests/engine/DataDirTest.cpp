@@ -159,7 +159,8 @@ TEST_F(DataDirTest, ReadingSomethingThatIsNotAFileRaisesAndNamesWhatItIs)
     fs::create_directory(dir.pathOf("folder"));
     ASSERT_EQ(::mkfifo(dir.pathOf("currentBaseSkirmer.json").c_str(), 0600), 0);
     for (const auto& [name, kind] : {std::pair{"folder", "a directory"}, {"currentBaseSkirmer.json", "a FIFO"}}) {
-        const std::string message = errorOf([&] { (void)dir.read(name); });
+        const std::string file = name;
+        const std::string message = errorOf([&] { (void)dir.read(file); });
         EXPECT_NE(message.find(name), std::string::npos) << message;
         EXPECT_NE(message.find(kind), std::string::npos) << message;
     }

@@ -1,11 +1,15 @@
+#include "TestPlatform.h"
 #include "engine/Json.h"
+#include "engine/Widgets.h"
 #include "scene/Content.h"
+#include "scene/GameScene.h"
 #include "state/SaveCodec.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -204,6 +208,65 @@ TEST(Content, EachBrokenDocumentNamesThePlaceOfItsProblem)
         {"a box screen naming a box kind that does not exist", [](Json& d) { d["boxScreens"]["megabox"]["countBox"] = 3; },
          "boxScreens.megabox.countBox: no box kind 3"},
         {"a list that is not an array", [](Json& d) { d["links"] = Json::object(); }, "links: expected an array, found {}"},
+
+        // Numbers the types allow but the game cannot use: an opening that would take
+        // hours, a weight sum that overflows, amounts and prices far outside any balance.
+        {"a box rolled two billion times", [](Json& d) { d["boxes"][1]["RandomIteration"] = 2147483647; },
+         "boxes[1].RandomIteration: expected a whole number in 0..100, found 2147483647"},
+        {"a box rolled once too often", [](Json& d) { d["boxes"][0]["RandomIteration"] = 101; },
+         "boxes[0].RandomIteration: expected a whole number in 0..100, found 101"},
+        {"power points for more characters than there are", [](Json& d) { d["boxes"][2]["MaxPowerPoint"] = 55; },
+         "boxes[2].MaxPowerPoint: expected a whole number in 0..54, found 55"},
+        {"two weights whose sum is infinite",
+         [](Json& d) {
+             d["boxes"][2]["LegendarySkirmerChance"] = 3e38;
+             d["boxes"][2]["MythicalSkirmerChance"] = 3e38;
+         },
+         "boxes[2].LegendarySkirmerChance: expected a weight in 0..1000000, found 3e+38"},
+        {"a weight just above the largest", [](Json& d) { d["boxes"][1]["RareSkirmerChance"] = 1000001; },
+         "boxes[1].RareSkirmerChance: expected a weight in 0..1000000, found 1000001"},
+        {"a negative weight", [](Json& d) { d["boxes"][0]["EpicSkirmerChance"] = -1; },
+         "boxes[0].EpicSkirmerChance: expected a weight in 0..1000000, found -1"},
+        {"an amount beyond any balance", [](Json& d) { d["boxes"][0]["CoinsAmount"] = Json::array({8, 2147483647}); },
+         "boxes[0].CoinsAmount: expected 0 <= minimum <= maximum <= 1000000, found [8, 2147483647]"},
+        {"amounts out of order", [](Json& d) { d["boxes"][1]["GemsAmount"] = Json::array({6, 2}); },
+         "boxes[1].GemsAmount: expected 0 <= minimum <= maximum <= 1000000, found [6, 2]"},
+        {"a box screen taking trophies away", [](Json& d) { d["boxScreens"]["box"]["trophyDrop"] = -8; },
+         "boxScreens.box.trophyDrop: expected a whole number in 0..1000000, found -8"},
+        {"a box screen giving two billion tokens", [](Json& d) { d["boxScreens"]["megabox"]["countToken"] = 2147483647; },
+         "boxScreens.megabox.countToken: expected a whole number in 0..1000000, found 2147483647"},
+        {"a trophy count beyond the road's range",
+         [](Json& d) {
+             Json& last = d["trophyRoad"].back();
+             last["CountOnRoad"] = 2147483647;
+             last["max"] = 2147483647;
+         },
+         "trophyRoad[" + std::to_string(builtIn()["trophyRoad"].size() - 1) +
+             "].CountOnRoad: expected a whole number in 0..1000000, found 2147483647"},
+        {"a negative trophy label", [](Json& d) { d["trophyRoad"][3]["TextReat"] = -70; },
+         "trophyRoad[3].TextReat: expected a whole number in 0..1000000, found -70"},
+        {"the road's first slider starting far below zero", [](Json& d) { d["trophyRoad"][0]["min"] = -3e38; },
+         "trophyRoad[0].min: expected 0 or more, found -3e+38"},
+        {"a road reward taking coins away", [](Json& d) { d["trophyRoad"][0]["bindings"][1][1] = -20; },
+         "trophyRoad[0].bindings[1][1]: expected an amount in 0..1000000, found -20"},
+        {"a pass reward of two million gems", [](Json& d) { d["pass"][3]["freeBindings"][1][1] = 2000000; },
+         "pass[3].freeBindings[1][1]: expected an amount in 0..1000000, found 2000000"},
+        {"an offer of two billion coins", [](Json& d) { d["shop"][2]["count"] = 2147483647; },
+         "shop[2].count: expected a whole number in 0..1000000, found 2147483647"},
+        {"an offer that pays the buyer", [](Json& d) { d["shop"][0]["bindings"][0][1] = 300; },
+         "shop[0].bindings[0][1]: expected a price in -1000000..0, found 300"},
+        {"the lowest 32-bit main menu price", [](Json& d) { d["mainMenu"]["bigBoxBindings"][0][1] = -2147483648LL; },
+         "mainMenu.bigBoxBindings[0][1]: expected a price in -1000000..0, found -2147483648"},
+        {"a main menu price just beyond the largest", [](Json& d) { d["mainMenu"]["megaBoxBindings"][0][1] = -1000001; },
+         "mainMenu.megaBoxBindings[0][1]: expected a price in -1000000..0, found -1000001"},
+        {"a character above the highest level", [](Json& d) { d["skirmers"][4]["Level"] = 11; },
+         "skirmers[4].Level: expected a whole number in 1..10, found 11"},
+        {"a character with negative power points", [](Json& d) { d["skirmers"][4]["powerpoints"] = -1; },
+         "skirmers[4].powerpoints: expected a whole number in 0..1410, found -1"},
+        {"an initial save in debt", [](Json& d) { d["initialSave"]["coins"] = -100; },
+         "initialSave.coins: expected a whole number in 0..1000000, found -100"},
+        {"an initial save entry at level 0", [](Json& d) { d["initialSave"]["saveSkirmers"][2]["LvlSkirmer"] = 0; },
+         "initialSave.saveSkirmers[2].LvlSkirmer: expected a whole number in 1..10, found 0"},
     };
     for (const BrokenCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -240,6 +303,20 @@ TEST(Content, EveryProblemIsReportedNotOnlyTheFirst)
     EXPECT_TRUE(has(problems, "skirmers[3].Role: missing")) << listed(problems);
     EXPECT_TRUE(has(problems, "pass[4].countToken: expected a 32-bit integer, found 1.5")) << listed(problems);
     EXPECT_TRUE(hasStarting(problems, "initialSave: gems: expected a 32-bit integer")) << listed(problems);
+}
+
+// The main menu's price tags show the negated argument of the box buttons' bindings. The
+// checks refuse prices far from the lowest 32-bit integer, but the scene is made from any
+// Content it is given, and negating that integer must not overflow.
+TEST(Content, TheLowest32BitMainMenuPriceIsShownWithoutOverflow)
+{
+    Content content = builtInContent();
+    content.bigBoxBindings = {{"OpenBigBox", std::numeric_limits<std::int32_t>::min()}};
+    testing::TestPlatform platform;
+    GameScene scene(platform.platform, content);
+    const auto* tag = dynamic_cast<const engine::TextLabel*>(scene.scene().root().find("LookBigBoxButtonPrice"));
+    ASSERT_NE(tag, nullptr) << "no price tag on the big box button";
+    EXPECT_EQ(tag->text, "2147483647");
 }
 
 TEST(Content, ADocumentThatIsNotAnObjectIsOneProblem)
