@@ -1,11 +1,8 @@
 #include "app/ContentSource.h"
 
 #include "engine/DataDir.h"
-#include "engine/RuntimeError.h"
+#include "frontend/headless/UserInput.h"
 #include "scene/Content.h"
-
-#include <fstream>
-#include <sstream>
 
 namespace skirmbox::app {
 
@@ -14,25 +11,22 @@ std::optional<engine::Json> loadContentDocument(const std::optional<std::string>
     std::string text;
     std::string name = "built-in content";
     if (file) {
-        name = *file;
-        std::ifstream in(*file, std::ios::binary);
-        if (!in) {
-            problems.push_back("content: " + *file + ": cannot open");
+        name = headless::excerpt(*file);
+        // Bounded before it is read: a huge file, a FIFO or a device is refused unread.
+        std::string problem;
+        auto read = headless::readInputFile(*file, engine::DataDir::kMaxReadBytes, problem);
+        if (!read) {
+            problems.push_back("content: " + name + ": " + problem);
             return std::nullopt;
         }
-        std::ostringstream buffer;
-        buffer << in.rdbuf();
-        text = buffer.str();
-        if (text.size() > engine::DataDir::kMaxReadBytes) {
-            problems.push_back("content: " + *file + ": too large");
-            return std::nullopt;
-        }
+        text = std::move(*read);
     } else {
         text = std::string(builtInContentText());
     }
     engine::JsonError error;
     auto document = engine::parseJson(text, kContentMaxDepth, error);
-    if (!document) problems.push_back("content: " + name + ": " + error.message);
+    // The parser's message repeats what it last read, which may be a long string.
+    if (!document) problems.push_back("content: " + name + ": " + headless::excerpt(error.message));
     return document;
 }
 

@@ -2,9 +2,11 @@
 // `skirmbox script FILE` runs the game headless from a script, `skirmbox shot` draws the
 // scene a script leaves into a PNG, `skirmbox content` prints the effective content document.
 #include "app/ContentSource.h"
+#include "engine/DataDir.h"
 #include "engine/Json.h"
 #include "frontend/headless/ScriptRunner.h"
 #include "frontend/headless/SimulateCommand.h"
+#include "frontend/headless/UserInput.h"
 #include "frontend/sdl/GameWindow.h"
 #include "frontend/sdl/Shot.h"
 #include "scene/Content.h"
@@ -14,7 +16,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <future>
 #include <functional>
 #include <iostream>
@@ -23,7 +24,11 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 namespace {
+
+using skirmbox::headless::excerpt;
 
 constexpr int kUsageError = 2;
 
@@ -55,7 +60,7 @@ bool parseOptions(int argc, char** argv, int first, Options& options)
             }
             (arg == "--data-dir" ? options.dataDir : arg == "--content" ? options.content : options.size) = argv[++i];
         } else if (arg.size() > 1 && arg[0] == '-' && arg != "-") {
-            std::cerr << "skirmbox: unknown option " << arg << "\n" << kUsage;
+            std::cerr << "skirmbox: unknown option " << excerpt(arg) << "\n" << kUsage;
             return false;
         } else {
             options.positional.push_back(arg);
@@ -78,7 +83,7 @@ std::optional<engine::Json> checkedContent(const Options& options)
 int runContent(const Options& options)
 {
     if (!options.positional.empty()) {
-        std::cerr << "skirmbox content: unexpected argument " << options.positional.front() << "\n" << kUsage;
+        std::cerr << "skirmbox content: unexpected argument " << excerpt(options.positional.front()) << "\n" << kUsage;
         return kUsageError;
     }
     const auto document = checkedContent(options);
@@ -94,22 +99,33 @@ int runScriptWith(const Options& options, std::ostream& out, const std::function
     auto document = checkedContent(options);
     if (!document) return kUsageError;
 
-    std::ifstream file;
+    // A script file is read whole before anything runs: one that cannot be read, or is too
+    // large, runs no line of itself, and a FIFO or a device named as the script is refused,
+    // not waited on or read without end. Standard input runs line by line as it comes (a
+    // program may drive the game through it), and ends the run at its limit.
     const std::string& scriptName = options.positional.front();
+    constexpr std::size_t kMaxScript = skirmbox::headless::ScriptRunner::kMaxScriptBytes;
+    std::string problem;
+    std::optional<std::string> text;
     if (scriptName != "-") {
-        file.open(scriptName);
-        if (!file) {
-            std::cerr << "skirmbox script: cannot open " << scriptName << "\n";
+        text = skirmbox::headless::readInputFile(scriptName, kMaxScript, problem);
+        if (!text) {
+            std::cerr << "skirmbox script: " << excerpt(scriptName) << ": " << problem << "\n";
             return kUsageError;
         }
     }
-    std::istream& script = scriptName == "-" ? std::cin : file;
+    skirmbox::headless::BoundedInput standardInput(STDIN_FILENO, kMaxScript);
+    std::istringstream fromFile(text ? *text : std::string());
+    std::istream fromStandardInput(&standardInput);
+    std::istream& script = text ? static_cast<std::istream&>(fromFile) : fromStandardInput;
 
     std::filesystem::path dataDir;
     bool temporary = false;
     if (options.dataDir) {
         dataDir = *options.dataDir;
     } else {
+        // What runs killed before they could clean up left behind goes first.
+        engine::DataDir::removeAbandoned(std::filesystem::temp_directory_path(), "skirmbox-");
         std::string pattern = (std::filesystem::temp_directory_path() / "skirmbox-XXXXXX").string();
         if (!mkdtemp(pattern.data())) {
             std::cerr << "skirmbox script: cannot make a temporary data directory\n";
@@ -122,6 +138,10 @@ int runScriptWith(const Options& options, std::ostream& out, const std::function
     try {
         skirmbox::headless::ScriptRunner runner(out, std::cerr, dataDir, std::move(*document));
         status = runner.run(script);
+        if (!standardInput.problem().empty()) {
+            std::cerr << "skirmbox script: standard input: " << standardInput.problem() << "\n";
+            status = kUsageError;
+        }
         if (status == 0 && afterwards) status = afterwards(runner);
     } catch (const std::exception& e) {
         std::cerr << "skirmbox script: " << e.what() << "\n";
@@ -154,7 +174,7 @@ int runShot(const Options& options)
         char x = 0;
         std::istringstream in(*options.size);
         if (!(in >> width >> x >> height) || x != 'x' || !in.eof() || width <= 0 || height <= 0 || width > 8192 || height > 8192) {
-            std::cerr << "skirmbox shot: --size takes WIDTHxHEIGHT, each from 1 to 8192, not " << *options.size << "\n";
+            std::cerr << "skirmbox shot: --size takes WIDTHxHEIGHT, each from 1 to 8192, not " << excerpt(*options.size) << "\n";
             return kUsageError;
         }
     }
@@ -181,7 +201,7 @@ int runShot(const Options& options)
 int runPlay(const Options& options, std::chrono::steady_clock::time_point started)
 {
     if (!options.positional.empty()) {
-        std::cerr << "skirmbox play: unexpected argument " << options.positional.front() << "\n" << kUsage;
+        std::cerr << "skirmbox play: unexpected argument " << excerpt(options.positional.front()) << "\n" << kUsage;
         return kUsageError;
     }
     auto reading = std::async(std::launch::async, [&options]() -> std::optional<skirmbox::Content> {
@@ -232,6 +252,6 @@ int main(int argc, char** argv)
         std::cout << skirmbox::sdl::fontLicenceText();
         return 0;
     }
-    std::cerr << "skirmbox: unknown command " << command << "\n" << kUsage;
+    std::cerr << "skirmbox: unknown command " << excerpt(command) << "\n" << kUsage;
     return kUsageError;
 }

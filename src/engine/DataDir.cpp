@@ -176,6 +176,24 @@ std::string DataDir::keepAside(std::string_view name, std::string_view why) cons
     return aside;
 }
 
+void DataDir::removeAbandoned(const std::filesystem::path& parent, std::string_view prefix)
+{
+    const std::time_t now = std::time(nullptr);
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(parent, ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() != prefix.size() + 6 || !name.starts_with(prefix)) continue;
+        struct stat info {};
+        if (::lstat(entry.path().c_str(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::getuid()) continue;
+        if (now - info.st_mtime < 10 * 60) continue; // may be a run that has not taken it yet
+        const int fd = ::open(entry.path().c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0) continue;
+        const bool free = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+        if (free) std::filesystem::remove_all(entry.path(), ec); // while held, so no game can take it meanwhile
+        ::close(fd);
+    }
+}
+
 std::vector<std::string> DataDir::list() const
 {
     std::vector<std::string> names;

@@ -67,6 +67,11 @@ public:
     enum class Writes { ToDisk, Discarded };
     void setWrites(Writes writes) { writes_ = writes; }
 
+    // Removes the data directories that runs without a folder of their own made in `parent`
+    // (named `prefix` and six characters) and left behind when they were killed: only
+    // directories of this user, untouched for ten minutes, that no game holds.
+    static void removeAbandoned(const std::filesystem::path& parent, std::string_view prefix);
+
     // Files replaced so far, for measurements.
     std::uint64_t replaceCount() const { return replaces_; }
 

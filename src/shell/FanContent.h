@@ -22,7 +22,8 @@ public:
     void inspect(engine::Fields& f) override { f.add("url", url); }
 };
 
-// True for an address the system browser may be asked to open.
+// True for an address the system browser may be asked to open: an http or https address
+// with a host (and no user name), in printable ASCII without spaces.
 bool isWebAddress(const std::string& address);
 
 } // namespace skirmbox

@@ -51,15 +51,24 @@ std::optional<History> History::fromJson(const engine::Json& document, std::stri
 {
     engine::JsonRead read;
     History h;
+    // Everything here is counted up from nothing, so a figure below 0 is a damaged file
+    // (the screen would show "Boxes opened: -4"), not a history to go on from.
+    const auto count = [&read](std::int32_t n, const std::string& place) {
+        if (n < 0) read.fail(place, "a count cannot be negative, found " + std::to_string(n));
+        return n;
+    };
     if (!read.isObject(document, "the history")) {
         problem = read.problems.front();
         return std::nullopt;
     }
     if (const engine::Json* kinds = read.get(document, "openings", ""); kinds && read.isObject(*kinds, "openings"))
-        for (const auto& [kind, count] : kinds->items()) h.openings[kind] = read.int32(count, "openings." + kind);
-    h.coins = read.int32(document, "coins", "");
-    h.gems = read.int32(document, "gems", "");
-    h.powerPoints = read.int32(document, "powerPoints", "");
+        for (const auto& [kind, value] : kinds->items()) {
+            const std::string place = "openings." + kind;
+            h.openings[kind] = count(read.int32(value, place), place);
+        }
+    h.coins = count(read.int32(document, "coins", ""), "coins");
+    h.gems = count(read.int32(document, "gems", ""), "gems");
+    h.powerPoints = count(read.int32(document, "powerPoints", ""), "powerPoints");
     for (const auto& [key, list] : {std::pair{"newSkirmers", &h.newSkirmers}, {"starPowers", &h.starPowers}, {"gadgets", &h.gadgets}}) {
         const engine::Json* ids = read.get(document, key, "");
         if (!ids || !read.isArray(*ids, key)) continue;
@@ -69,8 +78,9 @@ std::optional<History> History::fromJson(const engine::Json& document, std::stri
         // Sums of many means: read in full precision, not as the game's 32-bit figures.
         const auto sum = [&](const char* key) {
             const engine::Json* value = read.get(*e, key, "expected");
-            if (value && value->is_number() && std::isfinite(value->get<double>())) return value->get<double>();
-            if (value) read.fail(std::string("expected.") + key, "expected a number");
+            if (value && value->is_number() && std::isfinite(value->get<double>()) && value->get<double>() >= 0)
+                return value->get<double>();
+            if (value) read.fail(std::string("expected.") + key, "expected a number not below 0");
             return 0.0;
         };
         h.expected = {sum("coins"), sum("gems"), sum("powerPoints"), sum("newSkirmers")};

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cctype>
 
 #include <ctime>
@@ -115,6 +116,31 @@ TEST_F(DataDirTest, OneGameAtATimeHoldsTheFolder)
         DataDir other(temp.path() / "other");
     }
     DataDir otherAgain(temp.path() / "other");
+}
+
+// Data folders of runs without a folder of their own, left behind by a kill: only an old
+// one that no game holds is removed, and nothing that merely looks like one.
+TEST(DataDirAbandoned, OnlyOldFoldersThatNoGameHoldsAreRemoved)
+{
+    testing::TempDir temp;
+    const auto make = [&](const std::string& name, bool old) {
+        const fs::path at = temp.path() / name;
+        fs::create_directories(at / "inside");
+        if (old) fs::last_write_time(at, fs::file_time_type::clock::now() - std::chrono::hours(1));
+        return at;
+    };
+    const fs::path abandoned = make("skirmbox-abc123", true);
+    const fs::path held = make("skirmbox-def456", true);
+    const fs::path recent = make("skirmbox-ghi789", false);
+    const fs::path longer = make("skirmbox-test-abcdef", true);
+    const fs::path target = make("elsewhere", true);
+    fs::create_directory_symlink(target, temp.path() / "skirmbox-lnk123");
+    DataDir holder(held);
+    fs::last_write_time(held, fs::file_time_type::clock::now() - std::chrono::hours(1));
+    DataDir::removeAbandoned(temp.path(), "skirmbox-");
+    EXPECT_FALSE(fs::exists(abandoned));
+    for (const fs::path& kept : {held, recent, longer, target / "inside"}) EXPECT_TRUE(fs::exists(kept)) << kept;
+    EXPECT_TRUE(fs::is_symlink(temp.path() / "skirmbox-lnk123"));
 }
 
 TEST(DataDirFiles, ArePrivateToTheUser)

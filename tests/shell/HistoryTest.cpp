@@ -63,7 +63,16 @@ TEST(History, LuckIsWeighedAgainstTheOddsEachOpeningWasOpenedWith)
 
 TEST(History, ABrokenFileIsKeptAsideAndStartedAnew)
 {
-    for (const char* broken : {"{not json", "[1,2]", "{\"openings\":{\"box\":1.5}}"}) {
+    // Whole histories but for one figure: the count of an earlier version of the game
+    // that could go below 0, and the same for an amount.
+    const std::string negativeCount = R"({"version":1,"openings":{"box":-4},"coins":0,"gems":0,"powerPoints":0,)"
+                                      R"("newSkirmers":[],"starPowers":[],"gadgets":[],)"
+                                      R"("expected":{"coins":0,"gems":0,"powerPoints":0,"newSkirmers":0}})";
+    const std::string negativeCoins = R"({"version":1,"openings":{"box":4},"coins":-60,"gems":0,"powerPoints":0,)"
+                                      R"("newSkirmers":[],"starPowers":[],"gadgets":[],)"
+                                      R"("expected":{"coins":0,"gems":0,"powerPoints":0,"newSkirmers":0}})";
+    for (const std::string& broken : {std::string("{not json"), std::string("[1,2]"), std::string("{\"openings\":{\"box\":1.5}}"),
+                                      negativeCount, negativeCoins}) {
         testing::TempDir temp;
         { headless::HeadlessGame firstRun(temp.path()); }
         std::ofstream(temp.path() / OpeningHistory::kFileName) << broken;
@@ -76,6 +85,48 @@ TEST(History, ABrokenFileIsKeptAsideAndStartedAnew)
         game.openBox("box");
         EXPECT_EQ(historyOf(game).history.openings["box"], 1) << "the game and its history go on";
     }
+}
+
+TEST(History, CountsAndAmountsBelowZeroAreNotAHistory)
+{
+    const engine::Json whole = {{"version", 1},
+                                {"openings", {{"box", 3}, {"megabox", 1}}},
+                                {"coins", 120},
+                                {"gems", 2},
+                                {"powerPoints", 40},
+                                {"newSkirmers", {"Fung"}},
+                                {"starPowers", engine::Json::array()},
+                                {"gadgets", engine::Json::array()},
+                                {"expected", {{"coins", 110.5}, {"gems", 1.5}, {"powerPoints", 38.25}, {"newSkirmers", 0.75}}}};
+    std::string problem;
+    ASSERT_TRUE(History::fromJson(whole, problem)) << problem;
+    struct Case {
+        const char* pointer;
+        engine::Json value;
+        const char* place;
+    };
+    const Case cases[] = {
+        {"/openings/box", -4, "openings.box"},
+        {"/openings/megabox", -2147483648LL, "openings.megabox"},
+        {"/coins", -1, "coins"},
+        {"/gems", -7, "gems"},
+        {"/powerPoints", -40, "powerPoints"},
+        {"/expected/coins", -0.5, "expected.coins"},
+        {"/expected/newSkirmers", -1e-9, "expected.newSkirmers"},
+    };
+    for (const Case& c : cases) {
+        engine::Json broken = whole;
+        broken[engine::Json::json_pointer(c.pointer)] = c.value;
+        problem.clear();
+        EXPECT_FALSE(History::fromJson(broken, problem)) << c.pointer;
+        EXPECT_EQ(problem.rfind(c.place, 0), 0u) << c.pointer << ": " << problem;
+    }
+    // Nothing counted yet is a history.
+    engine::Json empty = whole;
+    empty["openings"] = {{"box", 0}};
+    empty["coins"] = 0;
+    empty["expected"]["coins"] = 0.0;
+    EXPECT_TRUE(History::fromJson(empty, problem)) << problem;
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "engine/RuntimeError.h"
 #include "frontend/headless/ScriptPath.h"
 #include "frontend/headless/ScriptPlatform.h"
+#include "frontend/headless/UserInput.h"
 #include "scene/Content.h"
 #include "scene/GameScene.h"
 #include "state/JSONScript.h"
@@ -26,6 +27,19 @@ using engine::Json;
 using engine::NodePtr;
 
 constexpr std::size_t kArgumentMaxDepth = 64;
+
+// A wait or a run of frames runs every frame in it, one by one, so a script may ask for a
+// long stretch of the virtual clock but not one that takes hours of real time: a day of
+// virtual time (5 184 000 frames) runs in seconds, well under a minute even in a build with
+// the sanitizers, and every timer the game sets is due well within it. Asking for more is
+// a line that cannot run, rather than a hang, or a tick count past what the clock holds,
+// which would wrap round to a wait of nothing.
+constexpr double kMostWaitSeconds = 24 * 60 * 60;
+constexpr long long kMostFrames = static_cast<long long>(kMostWaitSeconds) * 60;
+
+// An expectation's values in its failure message: enough for any list a script compares,
+// not a whole document pasted back.
+constexpr std::size_t kValueBytes = 1000;
 
 // A line that cannot run (status 2) or an expectation that failed (status 1).
 struct LineFailure {
@@ -59,14 +73,15 @@ Json parseArgument(const std::string& text)
 {
     engine::JsonError error;
     auto value = engine::parseJson(text, kArgumentMaxDepth, error);
-    if (!value) cannotRun("malformed JSON argument: " + error.message);
+    // The parser's message repeats what it last read, which may be most of the line.
+    if (!value) cannotRun("malformed JSON argument: " + excerpt(error.message));
     return *value;
 }
 
 std::string stringArgument(const std::string& text)
 {
     const Json value = parseArgument(text);
-    if (!value.is_string()) cannotRun("expected a JSON string, found " + text);
+    if (!value.is_string()) cannotRun("expected a JSON string, found " + excerpt(text));
     return value.get<std::string>();
 }
 
@@ -76,7 +91,7 @@ long long integerArgument(const std::string& text, long long low, long long high
     errno = 0;
     const long long value = std::strtoll(text.c_str(), &end, 10);
     if (text.empty() || *end != '\0' || errno == ERANGE || value < low || value > high)
-        cannotRun("expected an integer from " + std::to_string(low) + " to " + std::to_string(high) + ", found \"" + text + "\"");
+        cannotRun("expected an integer from " + std::to_string(low) + " to " + std::to_string(high) + ", found " + quote(text));
     return value;
 }
 
@@ -84,7 +99,7 @@ double numberArgument(const std::string& text)
 {
     char* end = nullptr;
     const double value = std::strtod(text.c_str(), &end);
-    if (text.empty() || *end != '\0' || !std::isfinite(value)) cannotRun("expected a number, found \"" + text + "\"");
+    if (text.empty() || *end != '\0' || !std::isfinite(value)) cannotRun("expected a number, found " + quote(text));
     return value;
 }
 
@@ -112,7 +127,7 @@ engine::AdResult adResult(const std::string& word)
     if (word == "finished") return engine::AdResult::Finished;
     if (word == "skipped") return engine::AdResult::Skipped;
     if (word == "failed") return engine::AdResult::Failed;
-    cannotRun("an advert ends finished, skipped or failed, not \"" + word + "\"");
+    cannotRun("an advert ends finished, skipped or failed, not " + quote(word));
 }
 
 } // namespace
@@ -180,7 +195,7 @@ private:
         else if (command == "tap") tap(rest);
         else if (command == "show" || command == "hide") showOrHide(command == "show", rest);
         else if (command == "type") type(rest);
-        else if (command == "wait") advance(engine::secondsToTicks(nonNegative(numberArgument(rest))));
+        else if (command == "wait") advance(engine::secondsToTicks(waitSeconds(rest)));
         else if (command == "frame") frames(rest);
         else if (command == "rand") queueDraws(rest);
         else if (command == "ads") ads(rest);
@@ -191,7 +206,7 @@ private:
         else if (command == "expect") expect(rest);
         else if (command == "file") file(rest);
         else if (command == "pref") pref(rest);
-        else cannotRun("unknown command \"" + command + "\"");
+        else cannotRun("unknown command " + quote(command));
     }
 
     void checkPhase(const std::string& command, const std::string& rest)
@@ -221,9 +236,13 @@ private:
         return false;
     }
 
-    static double nonNegative(double seconds)
+    static double waitSeconds(const std::string& text)
     {
+        const double seconds = numberArgument(text);
         if (seconds < 0) cannotRun("cannot wait a negative time");
+        if (seconds > kMostWaitSeconds)
+            cannotRun("wait takes at most " + std::to_string(static_cast<long long>(kMostWaitSeconds)) + " seconds (a day), found " +
+                      quote(text));
         return seconds;
     }
 
@@ -278,7 +297,7 @@ private:
 
     void frames(const std::string& rest)
     {
-        const long long count = rest.empty() ? 1 : integerArgument(rest, 0, 1'000'000);
+        const long long count = rest.empty() ? 1 : integerArgument(rest, 0, kMostFrames);
         for (long long i = 0; i < count; ++i) advance(engine::kFrameTicks);
     }
 
@@ -287,7 +306,7 @@ private:
     NodePtr resolve(const std::string& text)
     {
         const auto steps = splitPath(text);
-        if (!steps) cannotRun("malformed path \"" + text + "\"");
+        if (!steps) cannotRun("malformed path " + quote(text));
         std::size_t next = 1;
         NodePtr node = root(*steps, next, text);
         for (; node && next < steps->size(); ++next) {
@@ -295,18 +314,18 @@ private:
             node = std::holds_alternative<std::string>(step) ? node->field(std::get<std::string>(step))
                                                               : node->element(std::get<std::size_t>(step));
         }
-        if (!node) cannotRun("unknown path \"" + text + "\"");
+        if (!node) cannotRun("unknown path " + quote(text));
         return node;
     }
 
     NodePtr root(const std::vector<PathStep>& steps, std::size_t& next, const std::string& text)
     {
         const auto name = [&](std::size_t i) -> std::string {
-            if (i >= steps.size() || !std::holds_alternative<std::string>(steps[i])) cannotRun("unknown path \"" + text + "\"");
+            if (i >= steps.size() || !std::holds_alternative<std::string>(steps[i])) cannotRun("unknown path " + quote(text));
             return std::get<std::string>(steps[i]);
         };
         const auto index = [&](std::size_t i) -> std::size_t {
-            if (i >= steps.size() || !std::holds_alternative<std::size_t>(steps[i])) cannotRun("unknown path \"" + text + "\"");
+            if (i >= steps.size() || !std::holds_alternative<std::size_t>(steps[i])) cannotRun("unknown path " + quote(text));
             return std::get<std::size_t>(steps[i]);
         };
         const std::string first = name(0);
@@ -316,14 +335,14 @@ private:
             return std::make_shared<engine::JsonNode>(values);
         }
         if (first == "files") return std::make_shared<engine::JsonNode>(Json(dataDir_.list()));
-        if (!game_) cannotRun("\"" + first + "\" needs the game started");
+        if (!game_) cannotRun(quote(first) + " needs the game started");
         if (first == "rand") return std::make_shared<engine::JsonNode>(Json(random_.queued()));
         if (first == "clock") return std::make_shared<engine::JsonNode>(Json(engine::ticksToSeconds(scheduler_->now())));
         if (first == "Drop") return std::make_shared<engine::FieldsNode>([](engine::Fields& f) { Drop::inspect(f); });
         if (first == "skirmer") {
             ++next;
             Skirmer* record = game_->skirmer(name(1));
-            if (!record) cannotRun("no character \"" + name(1) + "\"");
+            if (!record) cannotRun("no character " + quote(name(1)));
             return std::make_shared<engine::RecordNode<Skirmer>>(record);
         }
         if (first == "boxController") {
@@ -334,7 +353,7 @@ private:
             ++next;
             const auto& list = first == "shop" ? game_->shop() : game_->links();
             const std::size_t i = index(1);
-            if (i >= list.size()) cannotRun("unknown path \"" + text + "\"");
+            if (i >= list.size()) cannotRun("unknown path " + quote(text));
             return std::make_shared<engine::ComponentNode>(list[i]);
         }
         return instance(first, text);
@@ -343,14 +362,14 @@ private:
     NodePtr instance(const std::string& name, const std::string& text)
     {
         const auto found = game_->instances().find(name);
-        if (found == game_->instances().end()) cannotRun("unknown path \"" + text + "\"");
+        if (found == game_->instances().end()) cannotRun("unknown path " + quote(text));
         return std::make_shared<engine::ComponentNode>(found->second);
     }
 
     engine::SceneObject& objectAt(const std::string& path)
     {
         engine::SceneObject* object = resolve(path)->object();
-        if (!object) cannotRun("\"" + path + "\" is not a scene object");
+        if (!object) cannotRun(quote(path) + " is not a scene object");
         return *object;
     }
 
@@ -361,12 +380,12 @@ private:
         std::string argText;
         const std::string target = firstWord(rest, argText);
         const auto dot = target.rfind('.');
-        if (dot == std::string::npos) cannotRun("expected PATH.Operation, found \"" + target + "\"");
+        if (dot == std::string::npos) cannotRun("expected PATH.Operation, found " + quote(target));
         const std::string operation = target.substr(dot + 1);
         engine::Component* component = resolve(target.substr(0, dot))->component();
-        if (!component) cannotRun("\"" + target.substr(0, dot) + "\" is not a component");
+        if (!component) cannotRun(quote(target.substr(0, dot)) + " is not a component");
         const engine::Component::Operation* op = component->operation(operation);
-        if (!op) cannotRun(std::string(component->typeName()) + " has no operation " + operation);
+        if (!op) cannotRun(std::string(component->typeName()) + " has no operation " + quote(operation));
         engine::Arg arg;
         if (!argText.empty()) {
             if (argText.front() == '"') arg = stringArgument(argText);
@@ -394,7 +413,7 @@ private:
         std::string json;
         const std::string path = firstWord(rest, json);
         auto* field = dynamic_cast<engine::InputField*>(&objectAt(path));
-        if (!field) cannotRun("\"" + path + "\" is not an input field");
+        if (!field) cannotRun(quote(path) + " is not an input field");
         // As the window does with typing: the field's own limits apply.
         field->replaceText(stringArgument(json));
     }
@@ -417,7 +436,7 @@ private:
             adverts_.setReady(args == "true");
             return;
         }
-        if (what != "event") cannotRun("unknown ads command \"" + what + "\"");
+        if (what != "event") cannotRun("unknown ads command " + quote(what));
         std::string tail;
         const std::string kind = firstWord(args, tail);
         engine::AdListener* listener = adverts_.listener();
@@ -434,7 +453,7 @@ private:
             const std::string placement = firstWord(tail, resultWord);
             const engine::AdResult result = adResult(resultWord);
             notify([&](engine::AdListener& l) { l.onAdFinish(placement, result); });
-        } else cannotRun("unknown advert event \"" + args + "\"");
+        } else cannotRun("unknown advert event " + quote(args));
     }
 
     JSONScript& store()
@@ -451,7 +470,7 @@ private:
         applyPointer(form, pointerText, parseArgument(json));
         std::string problem;
         auto record = readSave(form, problem);
-        if (!record) cannotRun("set " + pointerText + ": " + problem);
+        if (!record) cannotRun("set " + excerpt(pointerText) + ": " + problem);
         store().saveSkirmerList = std::move(*record);
     }
 
@@ -467,10 +486,10 @@ private:
         try {
             const Json::json_pointer pointer(pointerText);
             if (!document.contains(pointer) && (pointer.empty() || !document.contains(pointer.parent_pointer())))
-                cannotRun("no place \"" + pointerText + "\"");
+                cannotRun("no place " + quote(pointerText));
             document[pointer] = std::move(value);
         } catch (const Json::exception& e) {
-            cannotRun("bad pointer \"" + pointerText + "\": " + e.what());
+            cannotRun("bad pointer " + quote(pointerText) + ": " + excerpt(e.what())); // what() repeats the pointer
         }
     }
 
@@ -491,7 +510,8 @@ private:
         const Json expected = parseArgument(json);
         const Json actual = resolve(path)->value();
         if (!sameJson(expected, actual))
-            throw LineFailure{1, path + ": expected " + engine::dumpJson(expected) + ", got " + engine::dumpJson(actual)};
+            throw LineFailure{1, excerpt(path) + ": expected " + excerpt(engine::dumpJson(expected), kValueBytes) + ", got " +
+                                     excerpt(engine::dumpJson(actual), kValueBytes)};
     }
 
     void file(const std::string& rest)

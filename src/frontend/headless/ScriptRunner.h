@@ -5,6 +5,7 @@
 // number, and ends the script with exit status 1 or 2.
 #include "engine/Json.h"
 
+#include <cstddef>
 #include <filesystem>
 #include <iosfwd>
 #include <memory>
@@ -17,6 +18,10 @@ namespace skirmbox::headless {
 
 class ScriptRunner {
 public:
+    // The most a script file (or standard input) may hold: room for a whole content
+    // document or save file in one line, escaped, and far more than any script needs.
+    static constexpr std::size_t kMaxScriptBytes = 16u << 20;
+
     ScriptRunner(std::ostream& out, std::ostream& err, std::filesystem::path dataDir, engine::Json content);
     ~ScriptRunner();
 

@@ -6,6 +6,7 @@
 #include "engine/DataDir.h"
 #include "engine/Json.h"
 #include "frontend/headless/HistogramSvg.h"
+#include "frontend/headless/UserInput.h"
 #include "scene/Content.h"
 #include "state/SaveCodec.h"
 
@@ -99,8 +100,8 @@ std::uint64_t wholeNumber(const std::string& option, const std::string& text, st
     const char* end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, value);
     if (text.empty() || error != std::errc() || stop != end || value < least || value > most)
-        throw UsageError(option + " takes a whole number from " + std::to_string(least) + " to " + std::to_string(most) + ", not \"" +
-                         text + "\"");
+        throw UsageError(option + " takes a whole number from " + std::to_string(least) + " to " + std::to_string(most) + ", not " +
+                         quote(text));
     return value;
 }
 
@@ -114,7 +115,7 @@ Options parse(const std::vector<std::string>& args)
             options.help = true;
             continue;
         }
-        if (std::find(seen.begin(), seen.end(), arg) != seen.end()) throw UsageError(arg + " is given twice");
+        if (std::find(seen.begin(), seen.end(), arg) != seen.end()) throw UsageError(excerpt(arg) + " is given twice");
         seen.push_back(arg);
         if (arg == "--until-complete") {
             options.untilComplete = true;
@@ -127,8 +128,8 @@ Options parse(const std::vector<std::string>& args)
         const bool takesValue = arg == "--box" || arg == "--openings" || arg == "--seed" || arg == "--from-save" ||
                                 arg == "--content" || arg == "--plot" || arg == "--threads" || arg == "--max-openings";
         if (!takesValue) {
-            if (arg.starts_with("-")) throw UsageError("unknown option " + arg);
-            throw UsageError("unexpected argument \"" + arg + "\"");
+            if (arg.starts_with("-")) throw UsageError("unknown option " + excerpt(arg));
+            throw UsageError("unexpected argument " + quote(arg));
         }
         if (i + 1 >= args.size()) throw UsageError(arg + " needs a value");
         const std::string& value = args[++i];
@@ -151,38 +152,23 @@ Options parse(const std::vector<std::string>& args)
     return options;
 }
 
-// A whole file, or nullopt with the reason in `problem`.
+// A whole file, bounded before it is read (a FIFO or a device is refused unread), or
+// nullopt with the reason in `problem`.
 std::optional<std::string> readFile(const std::string& name, std::string& problem)
 {
-    std::ifstream in(name, std::ios::binary);
-    if (!in) {
-        problem = "cannot open";
-        return std::nullopt;
-    }
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    if (in.bad()) {
-        problem = "cannot read";
-        return std::nullopt;
-    }
-    std::string text = buffer.str();
-    if (text.size() > engine::DataDir::kMaxReadBytes) {
-        problem = "too large";
-        return std::nullopt;
-    }
-    return text;
+    return readInputFile(name, engine::DataDir::kMaxReadBytes, problem);
 }
 
 // The content, checked; every problem goes to `err` as a "content: ..." line.
 std::optional<Content> loadContent(const std::optional<std::string>& file, std::ostream& err)
 {
     std::string text(builtInContentText());
-    const std::string name = file ? *file : "built-in content";
+    const std::string name = file ? excerpt(*file) : "built-in content";
     if (file) {
         std::string problem;
         auto read = readFile(*file, problem);
         if (!read) {
-            err << "content: " << *file << ": " << problem << "\n";
+            err << "content: " << name << ": " << problem << "\n";
             return std::nullopt;
         }
         text = std::move(*read);
@@ -190,7 +176,7 @@ std::optional<Content> loadContent(const std::optional<std::string>& file, std::
     engine::JsonError error;
     const auto document = engine::parseJson(text, kContentMaxDepth, error);
     if (!document) {
-        err << "content: " << name << ": " << error.message << "\n";
+        err << "content: " << name << ": " << excerpt(error.message) << "\n";
         return std::nullopt;
     }
     std::vector<std::string> problems;
@@ -367,7 +353,7 @@ int simulate(const Options& options, std::ostream& out, std::ostream& err, Progr
         names += (names.empty() ? "" : ", ") + b.name;
     }
     if (!box) {
-        err << "skirmbox simulate: no box kind \"" << options.box << "\"; the content has " << names << "\n";
+        err << "skirmbox simulate: no box kind " << quote(options.box) << "; the content has " << names << "\n";
         return kUsageError;
     }
 
@@ -379,7 +365,7 @@ int simulate(const Options& options, std::ostream& out, std::ostream& err, Progr
         std::optional<SaveSkirmerList> loaded;
         if (const auto text = readFile(*options.fromSave, problem)) loaded = parseSave(*text, problem);
         if (!loaded) {
-            err << "skirmbox simulate: " << *options.fromSave << ": " << problem << "\n";
+            err << "skirmbox simulate: " << excerpt(*options.fromSave) << ": " << excerpt(problem) << "\n"; // a parse error repeats text
             return kUsageError;
         }
         save = std::move(*loaded);
@@ -391,7 +377,7 @@ int simulate(const Options& options, std::ostream& out, std::ostream& err, Progr
     if (options.plot) {
         plotFile.open(*options.plot, std::ios::binary | std::ios::trunc);
         if (!plotFile) {
-            err << "skirmbox simulate: cannot write " << *options.plot << "\n";
+            err << "skirmbox simulate: cannot write " << excerpt(*options.plot) << "\n";
             return kUsageError;
         }
     }
@@ -425,7 +411,7 @@ int simulate(const Options& options, std::ostream& out, std::ostream& err, Progr
                 plotFile << histogramSvg(plotOf(options, start, goal, needed));
                 plotFile.close();
                 if (!plotFile) {
-                    err << "skirmbox simulate: cannot write " << *options.plot << "\n";
+                    err << "skirmbox simulate: cannot write " << excerpt(*options.plot) << "\n";
                     return kFailed;
                 }
             }

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -102,6 +104,14 @@ TEST(SimulateCommand, RefusesABadCommandLineWithAClearMessage)
 {
     testing::TempDir dir;
     const std::string brokenSave = written(dir.path() / "broken.json", "{\"coins\": 1");
+    // What cannot be a save or a document is refused unread: a FIFO no one writes to would
+    // hang the reader, a device or an oversized file would be read into memory whole.
+    const std::string fifo = (dir.path() / "fifo").string();
+    EXPECT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string folder = (dir.path() / "folder").string();
+    std::filesystem::create_directory(folder);
+    const std::string bigSave = written(dir.path() / "big.json", "");
+    std::filesystem::resize_file(bigSave, (8u << 20) + 1);
     struct Case {
         std::vector<std::string> args;
         std::string message;
@@ -127,6 +137,12 @@ TEST(SimulateCommand, RefusesABadCommandLineWithAClearMessage)
         {{"--box", "box", "--openings", "10", "--from-save", (dir.path() / "none.json").string()}, "none.json: cannot open"},
         {{"--box", "box", "--openings", "10", "--from-save", brokenSave}, "broken.json: "},
         {{"--box", "box", "--openings", "10", "--content", brokenSave}, "content: " + brokenSave + ": "},
+        {{"--box", "box", "--openings", "10", "--from-save", fifo}, "fifo: a FIFO, not a regular file"},
+        {{"--box", "box", "--openings", "10", "--from-save", folder}, "folder: a directory, not a regular file"},
+        {{"--box", "box", "--openings", "10", "--from-save", "/dev/zero"}, "/dev/zero: a character device, not a regular file"},
+        {{"--box", "box", "--openings", "10", "--from-save", bigSave}, "big.json: 8388609 bytes is larger than the 8388608 bytes"},
+        {{"--box", "box", "--openings", "10", "--content", fifo}, "content: " + fifo + ": a FIFO, not a regular file"},
+        {{"--box", "box", "--openings", "10", "--content", bigSave}, "content: " + bigSave + ": 8388609 bytes is larger"},
         {{"--box", "box", "--openings", "10", "--until-complete", "--plot", (dir.path() / "no" / "such" / "dir.svg").string()},
          "cannot write"},
     };
