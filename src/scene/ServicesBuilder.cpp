@@ -47,11 +47,12 @@ void GameScene::buildSaveWarning()
 {
     // Over everything, and letting every tap through: while saves fail (a full or
     // read-only disk) the player is told that progress is not being kept.
-    engine::Panel& banner = panel(scene_.root(), "SaveWarning", {90, 1770, 900, 100}, false);
+    // At the foot of the screen, under the main menu's boxes and beside the skip control.
+    engine::Panel& banner = panel(scene_.root(), "SaveWarning", {90, 1842, 660, 64}, false);
     banner.style.fill = {0.62f, 0.1f, 0.2f, 0.94f};
     banner.style.outline = {0.11f, 0.07f, 0.21f, 1};
-    banner.style.corner = 50;
-    engine::TextLabel& text = label(banner, "SaveWarningText", {30, 10, 840, 80}, "Progress can't be saved right now", 38);
+    banner.style.corner = 32;
+    engine::TextLabel& text = label(banner, "SaveWarningText", {24, 6, 612, 52}, "Progress can't be saved right now", 32);
     text.style.bold = true;
     text.color = {1, 1, 1, 1};
     jsonScript_->onSaveOutcome = [&banner](bool failing) { banner.setActive(failing); };
