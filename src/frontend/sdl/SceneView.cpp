@@ -1,5 +1,6 @@
 #include "frontend/sdl/SceneView.h"
 
+#include "engine/HitTest.h"
 #include "engine/Widgets.h"
 #include "frontend/sdl/HouseAdverts.h"
 #include "frontend/sdl/Stretch.h"
@@ -24,14 +25,9 @@ constexpr float kTouchTargetDp = 48;
 constexpr float kDragSlopDp = 10;
 constexpr double kBlinkSeconds = 0.53;
 
-bool contains(const Rect& r, float x, float y) { return x >= r.x && y >= r.y && x < r.x + r.w && y < r.y + r.h; }
-
-Rect intersection(const Rect& a, const Rect& b)
-{
-    const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
-    const float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
-    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
-}
+using engine::contains;
+using engine::intersection;
+using engine::isTappable;
 
 std::uint8_t byteOf(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
@@ -64,7 +60,6 @@ bool hasRole(const engine::Style& style, std::string_view role)
     return false;
 }
 
-bool isTappable(const engine::SceneObject& o) { return o.kind() == ObjectKind::Button || o.kind() == ObjectKind::InputField; }
 
 bool isNumber(const std::string& text)
 {
@@ -339,22 +334,11 @@ engine::SceneObject* SceneView::hit(const std::vector<Placed>& placed, float x, 
     }
     const float minSide = kTouchTargetDp * pixelsPerDp / v.scale;
 
-    engine::SceneObject* nearby = nullptr;
-    for (auto it = placed.rbegin(); it != placed.rend(); ++it) {
-        const Placed& p = *it;
-        if (!contains(p.clip, x, y)) continue;
-        if (isTappable(*p.object)) {
-            if (contains(p.rect, x, y)) return p.object;
-            if (allowNearby && !nearby && (p.rect.w < minSide || p.rect.h < minSide)) {
-                const float w = std::max(p.rect.w, minSide), h = std::max(p.rect.h, minSide);
-                const Rect grown{p.rect.x + p.rect.w / 2 - w / 2, p.rect.y + p.rect.h / 2 - h / 2, w, h};
-                if (contains(grown, x, y)) nearby = p.object;
-            }
-        } else if (p.object->kind() == ObjectKind::Panel && p.object->style.blocksTaps && contains(p.rect, x, y)) {
-            return nearby;
-        }
-    }
-    return nearby;
+    // The engine's hit test, on the rectangles as drawn now (with their motion).
+    std::vector<engine::Placed> drawn;
+    drawn.reserve(placed.size());
+    for (const Placed& p : placed) drawn.push_back({p.object, p.rect, p.clip});
+    return engine::hitAt(drawn, x, y, allowNearby ? minSide : 0);
 }
 
 engine::SceneObject* SceneView::targetAt(float x, float y) { return hit(layout(lastAnimate_ < 0 ? 0 : lastAnimate_, false), x, y, true); }
