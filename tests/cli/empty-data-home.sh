@@ -2,18 +2,14 @@
 # An empty XDG_DATA_HOME counts as unset: the save goes under $HOME/.local/share, never
 # to a folder at the file system's root.
 set -u
+. "$(dirname "$0")/window-game.sh"
 game=$1
 home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
 if [ -e /skirmbox ]; then echo "/skirmbox exists already; cannot tell"; exit 1; fi
 HOME=$home XDG_DATA_HOME= SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$game" play >"$home/out" 2>&1 &
 pid=$!
-tries=0
-until grep -q "first frame drawn" "$home/out" 2>/dev/null; do
-  tries=$((tries + 1))
-  if [ "$tries" -gt 1200 ] || ! kill -0 "$pid" 2>/dev/null; then echo "the game did not start"; cat "$home/out"; exit 1; fi
-  sleep 0.05
-done
+wait_for_first_frame "$pid" "$home/out"
 kill -TERM "$pid"
 wait "$pid"
 if [ -e /skirmbox ]; then rm -rf /skirmbox; echo "the save went to /skirmbox"; exit 1; fi

@@ -4,6 +4,7 @@
 # what the folder keeps. (The window runs on SDL's dummy drivers; SIGTERM closes it as a
 # window manager would, and the game saves as it quits.)
 set -u
+. "$(dirname "$0")/window-game.sh"
 game=$1
 dir=$(mktemp -d)
 first=""
@@ -13,12 +14,7 @@ printf 'start\nset /trophySave 225\nquit\n' >"$dir/progress.skirm"
 SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$game" play --data-dir "$dir/data" >"$dir/first.out" 2>&1 &
 first=$!
 # The first game holds the folder once its window has drawn.
-tries=0
-until grep -q "first frame drawn" "$dir/first.out" 2>/dev/null; do
-  tries=$((tries + 1))
-  if [ "$tries" -gt 1200 ] || ! kill -0 "$first" 2>/dev/null; then echo "the first game did not start"; cat "$dir/first.out"; exit 1; fi
-  sleep 0.05
-done
+wait_for_first_frame "$first" "$dir/first.out"
 printf 'start\nset /trophySave 0\nquit\n' >"$dir/second.skirm"
 "$game" script "$dir/second.skirm" --data-dir "$dir/data" >"$dir/second.out" 2>&1
 status=$?
