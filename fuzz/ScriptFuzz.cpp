@@ -1,6 +1,7 @@
 // Any bytes as a script: the runner runs it or stops at the line it cannot run, and never
 // crashes. Scripts that would advance the virtual clock for long are left out, since they
 // are slow by design, not wrong.
+#include "GameTour.h"
 #include "engine/Json.h"
 #include "frontend/headless/ScriptRunner.h"
 #include "scene/Content.h"
@@ -8,10 +9,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -49,12 +48,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const std::string text(reinterpret_cast<const char*>(data), size);
     if (!quickEnough(text)) return 0;
-    static const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("skirmbox-fuzz-" + std::to_string(getpid()));
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
+    static const skirmbox::fuzz::ScratchDir scratch("script");
     std::ostringstream out, err;
     std::istringstream script(text);
-    skirmbox::headless::ScriptRunner runner(out, err, dir, content());
+    skirmbox::headless::ScriptRunner runner(out, err, scratch.fresh(), content());
     const int status = runner.run(script);
     if (status < 0 || status > 2) std::abort();
     return 0;

@@ -2,6 +2,8 @@
 
 #include "engine/Checked.h"
 
+#include <algorithm>
+
 namespace skirmbox {
 
 Skirmer& drawPowerPointReceiver(const SaveSkirmerList& save, const Player& player, engine::Random& random)
@@ -12,7 +14,12 @@ Skirmer& drawPowerPointReceiver(const SaveSkirmerList& save, const Player& playe
         for (const Skirmer* owned : player.PlayerSkirmers)
             if (owned && owned->id == entry.idSkirmer) ++pairs;
     }
-    const std::int32_t index = random.range(0, pairs);
+    // In a consistent save the pairs are the owned characters. A save that lists a character
+    // twice would count it twice and draw past the owned list, losing the reward to an
+    // index error; the draw stays within the owned characters, as it does for a save that
+    // agrees with itself.
+    const auto owned = static_cast<std::int32_t>(player.PlayerSkirmers.size());
+    const std::int32_t index = random.range(0, std::min(pairs, owned));
     Skirmer* receiver = engine::at(player.PlayerSkirmers, index, "the owned characters");
     if (!receiver) throw engine::RuntimeError("the owned characters hold an empty slot");
     return *receiver;
