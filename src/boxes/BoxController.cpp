@@ -1,7 +1,7 @@
 #include "boxes/BoxController.h"
 
 #include "boxes/Bookings.h"
-#include "boxes/OddsScreen.h"
+#include "simulation/OddsScreen.h"
 #include "engine/Checked.h"
 
 #include "engine/Saturate.h"

@@ -6,9 +6,9 @@
 #include "engine/Checked.h"
 #include "engine/Saturate.h"
 #include <optional>
-#include "boxes/OddsScreen.h"
+#include "simulation/OddsScreen.h"
 #include "shell/MobAdsInitialize.h"
-#include "shell/OpeningHistory.h"
+#include "history/OpeningHistory.h"
 #include "tracks/SkirmPassManager.h"
 
 namespace skirmbox {

@@ -1,7 +1,7 @@
 // The roll of an opening: the booking of trophies and tokens, then the box's iterations,
 // each drawing from the random source in a fixed order so that scripted draws replay it.
 #include "boxes/BoxController.h"
-#include "boxes/OddsScreen.h"
+#include "simulation/OddsScreen.h"
 #include "boxes/RollState.h"
 #include "engine/Checked.h"
 #include "engine/Saturate.h"

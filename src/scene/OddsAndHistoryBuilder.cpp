@@ -1,10 +1,10 @@
 // The odds screen, opened from every box screen and the main menu's box buttons, and the
 // history screen with the record of every opening.
 #include "boxes/BoxController.h"
-#include "boxes/OddsScreen.h"
+#include "simulation/OddsScreen.h"
 #include "scene/Build.h"
 #include "scene/GameScene.h"
-#include "shell/OpeningHistory.h"
+#include "history/OpeningHistory.h"
 #include "state/JSONScript.h"
 #include "state/Player.h"
 

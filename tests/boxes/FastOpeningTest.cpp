@@ -1,10 +1,10 @@
 // Skipping the reveal books and saves exactly what tapping through every stage does, and
 // the odds screen's figures are the simulation's for the same state and seed.
 #include "TestPlatform.h"
-#include "boxes/BalanceSimulator.h"
+#include "simulation/BalanceSimulator.h"
 #include "boxes/BoxController.h"
-#include "boxes/DropSimulation.h"
-#include "boxes/OddsScreen.h"
+#include "simulation/DropSimulation.h"
+#include "simulation/OddsScreen.h"
 #include "frontend/headless/HeadlessGame.h"
 #include "state/JSONScript.h"
 

@@ -4,7 +4,7 @@
 // simulator's distribution of openings needed. It has a title, a subtitle, both axes
 // with round ticks and their labels, and dashed lines with a legend for marked values
 // (the median and high percentiles).
-#include "boxes/OpeningsNeeded.h"
+#include "simulation/OpeningsNeeded.h"
 
 #include <string>
 #include <vector>

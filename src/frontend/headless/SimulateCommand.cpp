@@ -1,7 +1,7 @@
 #include "frontend/headless/SimulateCommand.h"
 
-#include "boxes/BalanceSimulator.h"
-#include "boxes/CollectionGoal.h"
+#include "simulation/BalanceSimulator.h"
+#include "simulation/CollectionGoal.h"
 #include "boxes/StartingCollection.h"
 #include "engine/DataDir.h"
 #include "engine/Json.h"

@@ -1,4 +1,4 @@
-#include "shell/OpeningHistory.h"
+#include "history/OpeningHistory.h"
 
 #include "engine/JsonRead.h"
 #include "engine/RuntimeError.h"

@@ -1,9 +1,9 @@
 // The balance simulator's core: the starting state it forms from a save, the goal of runs
 // to completion, the streams it splits work into, and the copy it runs on.
 #include "TestPlatform.h"
-#include "boxes/BalanceSimulator.h"
-#include "boxes/CollectionGoal.h"
-#include "boxes/DropSimulation.h"
+#include "simulation/BalanceSimulator.h"
+#include "simulation/CollectionGoal.h"
+#include "simulation/DropSimulation.h"
 #include "boxes/StartingCollection.h"
 #include "engine/Json.h"
 #include "frontend/headless/HeadlessGame.h"

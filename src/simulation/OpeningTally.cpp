@@ -1,4 +1,4 @@
-#include "boxes/OpeningTally.h"
+#include "simulation/OpeningTally.h"
 
 namespace skirmbox {
 

@@ -1,6 +1,6 @@
-#include "boxes/BalanceSimulator.h"
+#include "simulation/BalanceSimulator.h"
 
-#include "boxes/DropSimulation.h"
+#include "simulation/DropSimulation.h"
 
 #include <algorithm>
 #include <atomic>

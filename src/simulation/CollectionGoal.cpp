@@ -1,4 +1,4 @@
-#include "boxes/CollectionGoal.h"
+#include "simulation/CollectionGoal.h"
 
 #include "boxes/RollState.h"
 

@@ -1,4 +1,4 @@
-#include "boxes/DropSimulation.h"
+#include "simulation/DropSimulation.h"
 
 #include "boxes/Bookings.h"
 #include "boxes/RollState.h"

@@ -2,8 +2,8 @@
 // the history started anew without blocking the game.
 #include "TestPlatform.h"
 #include "frontend/headless/HeadlessGame.h"
-#include "boxes/OddsScreen.h"
-#include "shell/OpeningHistory.h"
+#include "simulation/OddsScreen.h"
+#include "history/OpeningHistory.h"
 #include "state/JSONScript.h"
 
 #include <gtest/gtest.h>

@@ -11,9 +11,9 @@
 // their figures depend on the seed and the thread count only. Runs to completion
 // are one stream each, whatever thread runs them, so their figures depend on the seed alone.
 #include "boxes/Box.h"
-#include "boxes/CollectionGoal.h"
-#include "boxes/OpeningTally.h"
-#include "boxes/OpeningsNeeded.h"
+#include "simulation/CollectionGoal.h"
+#include "simulation/OpeningTally.h"
+#include "simulation/OpeningsNeeded.h"
 #include "engine/Random.h"
 #include "state/SaveRecord.h"
 #include "state/Skirmer.h"

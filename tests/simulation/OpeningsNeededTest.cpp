@@ -1,4 +1,4 @@
-#include "boxes/OpeningsNeeded.h"
+#include "simulation/OpeningsNeeded.h"
 
 #include <gtest/gtest.h>
 

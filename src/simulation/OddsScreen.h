@@ -5,11 +5,11 @@
 // to find changes the chances, so the figures are worked out again when the collection
 // changes.
 #include "boxes/Box.h"
-#include "boxes/OpeningTally.h"
+#include "simulation/OpeningTally.h"
 #include "engine/Component.h"
 #include "engine/Inspect.h"
 #include "engine/Widgets.h"
-#include "shell/OpeningHistory.h"
+#include "history/OpeningHistory.h"
 #include "state/JSONScript.h"
 #include "state/Player.h"
 

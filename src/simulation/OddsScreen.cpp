@@ -1,7 +1,7 @@
-#include "boxes/OddsScreen.h"
+#include "simulation/OddsScreen.h"
 
 #include "boxes/Bookings.h"
-#include "boxes/DropSimulation.h"
+#include "simulation/DropSimulation.h"
 #include "engine/RuntimeError.h"
 
 #include <algorithm>
