@@ -1,10 +1,13 @@
 #include "engine/Scene.h"
 
+#include "engine/InputRouter.h"
+
 #include <algorithm>
 
 namespace engine {
 
-Scene::Scene(Platform& platform) : platform_(platform), root_(std::make_unique<Panel>("Scene"))
+Scene::Scene(Platform& platform)
+    : platform_(platform), root_(std::make_unique<Panel>("Scene")), input_(std::make_unique<InputRouter>(*this))
 {
     root_->scene_ = this;
 }
@@ -88,6 +91,8 @@ TapOutcome Scene::tap(SceneObject& target)
     }
     return TapOutcome::Ran;
 }
+
+void Scene::tapAt(float x, float y) { input_->tapAt(x, y); }
 
 void Scene::collectVisibility(SceneObject& object, std::vector<Component*>& becameShown)
 {

@@ -13,6 +13,8 @@
 
 namespace engine {
 
+class InputRouter;
+
 enum class TapOutcome { Ran, Hidden, NotInteractable };
 
 class Scene {
@@ -47,7 +49,12 @@ public:
     void background();
     void quit();
 
+    // Runs a button's bound operations, wherever the tap came from.
     TapOutcome tap(SceneObject& target);
+    // The player's input: what a tap at a point reaches, drags, flicks, focus and back.
+    InputRouter& input() const { return *input_; }
+    // A tap at a design-space point, through the hit test.
+    void tapAt(float x, float y);
 
     // Called by objects whose visibility changed.
     void visibilityChanged(SceneObject& object);
@@ -59,6 +66,7 @@ private:
 
     Platform& platform_;
     std::unique_ptr<Panel> root_;
+    std::unique_ptr<InputRouter> input_;
     std::vector<std::unique_ptr<Component>> components_;
     bool live_ = false;
     Ticks nextFrame_ = 0;

@@ -3,6 +3,7 @@
 #include "engine/Color.h"
 
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -19,6 +20,19 @@ struct Style {
     bool scrollsY = false;
     bool blocksTaps = false;   // a shown panel that swallows taps to what lies under it
     std::string role;          // a hint for the renderer: "card", "header", ...
+
+    // Roles are words: "title headline" has both.
+    bool hasRole(std::string_view word) const
+    {
+        std::string_view rest = role;
+        while (!rest.empty()) {
+            const std::size_t space = rest.find(' ');
+            if (rest.substr(0, space) == word) return true;
+            if (space == std::string_view::npos) break;
+            rest.remove_prefix(space + 1);
+        }
+        return false;
+    }
 };
 
 } // namespace engine

@@ -64,4 +64,13 @@ std::string printableLine(std::string_view text)
     return out;
 }
 
+void popCodePoint(std::string& text)
+{
+    while (!text.empty()) {
+        const auto last = static_cast<unsigned char>(text.back());
+        text.pop_back();
+        if ((last & 0xC0) != 0x80) break;
+    }
+}
+
 } // namespace engine

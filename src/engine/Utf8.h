@@ -17,4 +17,7 @@ bool validUtf8(std::string_view text);
 // become \xNN or \u00NN and bytes that are not UTF-8 become \xNN; the rest is kept.
 std::string printableLine(std::string_view text);
 
+// Takes the last character (code point) off the end of the text, however many bytes it has.
+void popCodePoint(std::string& text);
+
 } // namespace engine

@@ -1,5 +1,6 @@
 #include "frontend/sdl/Fonts.h"
 
+#include "engine/Utf8.h"
 #include "frontend/sdl/GameWindow.h"
 
 #include <algorithm>
@@ -47,15 +48,6 @@ std::vector<std::string> splitWords(const std::string& paragraph)
 }
 
 } // namespace
-
-void popCodePoint(std::string& text)
-{
-    while (!text.empty()) {
-        const auto last = static_cast<unsigned char>(text.back());
-        text.pop_back();
-        if ((last & 0xC0) != 0x80) break;
-    }
-}
 
 std::string_view fontLicenceText() { return fontLicences(); }
 
@@ -150,7 +142,7 @@ TextLayout Fonts::fit(const std::string& text, Face face, int px, int w, int h)
         const bool last = i + 1 == layout.lines.size();
         if (line.width <= w && !(last && cut)) continue;
         std::string shortened = line.text;
-        while (!shortened.empty() && width(face, layout.px, shortened + "\xE2\x80\xA6") > w) popCodePoint(shortened);
+        while (!shortened.empty() && width(face, layout.px, shortened + "\xE2\x80\xA6") > w) engine::popCodePoint(shortened);
         line.text = shortened + "\xE2\x80\xA6";
         line.width = width(face, layout.px, line.text);
     }

@@ -26,8 +26,6 @@ struct TextLayout {
     std::vector<TextLine> lines;
 };
 
-// Removes the last UTF-8 code point.
-void popCodePoint(std::string& text);
 
 class Fonts {
 public:

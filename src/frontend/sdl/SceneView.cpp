@@ -1,6 +1,7 @@
 #include "frontend/sdl/SceneView.h"
 
 #include "engine/HitTest.h"
+#include "engine/InputRouter.h"
 #include "engine/Widgets.h"
 #include "frontend/sdl/HouseAdverts.h"
 #include "frontend/sdl/Stretch.h"
@@ -27,11 +28,11 @@ constexpr double kBlinkSeconds = 0.53;
 
 using engine::contains;
 using engine::intersection;
-using engine::isTappable;
+
+bool hasRole(const engine::Style& style, std::string_view role) { return style.hasRole(role); }
 
 std::uint8_t byteOf(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
-// Roles are words: "title headline" has both.
 // Gives white ARGB8888 text (as the fonts render it) a colour and an alpha, as SDL's colour
 // and alpha modulation would at every copy.
 bool tintWhiteText(SDL_Surface& s, std::uint8_t red, std::uint8_t green, std::uint8_t blue, std::uint8_t alpha)
@@ -47,19 +48,6 @@ bool tintWhiteText(SDL_Surface& s, std::uint8_t red, std::uint8_t green, std::ui
 }
 
 SDL_FRect floatRect(const SDL_Rect& r) { return {static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.w), static_cast<float>(r.h)}; }
-
-bool hasRole(const engine::Style& style, std::string_view role)
-{
-    std::string_view rest = style.role;
-    while (!rest.empty()) {
-        const std::size_t space = rest.find(' ');
-        if (rest.substr(0, space) == role) return true;
-        if (space == std::string_view::npos) break;
-        rest.remove_prefix(space + 1);
-    }
-    return false;
-}
-
 
 bool isNumber(const std::string& text)
 {
@@ -198,12 +186,35 @@ SceneView::SceneView(engine::Scene& scene, SDL_Renderer* renderer, Fonts& fonts,
     : scene_(scene), renderer_(renderer), fonts_(fonts), art_(art)
 {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    engine::InputRouter& input = scene_.input();
+    // Taps meet the objects where they are drawn now, in the middle of their motion too.
+    input.setLayout([this] {
+        std::vector<engine::Placed> drawn;
+        for (const Placed& p : layout(lastAnimate_ < 0 ? 0 : lastAnimate_, false)) drawn.push_back({p.object, p.rect, p.clip});
+        return drawn;
+    });
+    input.onFocusChanged = [this](engine::InputField* field) {
+        if (!field) {
+            SDL_StopTextInput();
+            return;
+        }
+        Rect where;
+        if (placeOf(*field, where)) {
+            SDL_Rect r = pixelRect(where);
+            SDL_SetTextInputRect(&r);
+        }
+        SDL_StartTextInput();
+    };
+    fitFingers();
 }
 
 SceneView::~SceneView()
 {
     for (auto& [key, t] : textures_) SDL_DestroyTexture(t.texture);
-    if (focused_) SDL_StopTextInput();
+    engine::InputRouter& input = scene_.input();
+    if (input.focused()) SDL_StopTextInput();
+    input.setLayout({});
+    input.onFocusChanged = {};
 }
 
 // --- geometry -----------------------------------------------------------------------------
@@ -280,19 +291,9 @@ void SceneView::walk(engine::SceneObject& object, float originX, float originY, 
     float offsetX = 0, offsetY = 0;
     if (object.style.scrollsX || object.style.scrollsY) {
         childClip = intersection(clip, rect);
-        Scroll& s = scrolls_[&object];
-        float extentX = 0, extentY = 0;
-        for (const auto& child : object.children()) {
-            extentX = std::max(extentX, child->layout.x + child->layout.w);
-            extentY = std::max(extentY, child->layout.y + child->layout.h);
-        }
-        constexpr float kEndPadding = 60;
-        s.maxX = object.style.scrollsX ? std::max(0.0f, extentX + kEndPadding - l.w) : 0;
-        s.maxY = object.style.scrollsY ? std::max(0.0f, extentY + kEndPadding - l.h) : 0;
-        s.x = std::clamp(s.x, 0.0f, s.maxX);
-        s.y = std::clamp(s.y, 0.0f, s.maxY);
-        offsetX = s.x;
-        offsetY = s.y;
+        const engine::ScrollOffset scrolled = scene_.input().scrollOf(object);
+        offsetX = scrolled.x;
+        offsetY = scrolled.y;
     }
     for (const auto& child : object.children())
         walk(*child, abs.x - offsetX, abs.y - offsetY, a2, bx2, by2, childClip, alpha * e.alpha, angle + e.angle, out,
@@ -309,16 +310,11 @@ bool SceneView::placeOf(const engine::SceneObject& object, Rect& out)
     return false;
 }
 
-float SceneView::scrollOffset(const engine::SceneObject& view) const
-{
-    const auto found = scrolls_.find(&view);
-    if (found == scrolls_.end()) return 0;
-    return view.style.scrollsX ? found->second.x : found->second.y;
-}
+float SceneView::scrollOffset(const engine::SceneObject& view) const { return scene_.input().scrollOffset(view); }
 
 // --- input --------------------------------------------------------------------------------
 
-engine::SceneObject* SceneView::hit(const std::vector<Placed>& placed, float x, float y, bool allowNearby) const
+void SceneView::fitFingers()
 {
     // The smallest target a finger can hit, in design units: 48 device-independent pixels.
     float dpi = 0;
@@ -332,177 +328,55 @@ engine::SceneObject* SceneView::hit(const std::vector<Placed>& placed, float x, 
         if (SDL_GetDisplayDPI(std::max(0, SDL_GetWindowDisplayIndex(window_)), &dpi, nullptr, nullptr) == 0 && dpi > 200)
             pixelsPerDp = dpi / 160.0f; // phones and tablets report real densities
     }
-    const float minSide = kTouchTargetDp * pixelsPerDp / v.scale;
-
-    // The engine's hit test, on the rectangles as drawn now (with their motion).
-    std::vector<engine::Placed> drawn;
-    drawn.reserve(placed.size());
-    for (const Placed& p : placed) drawn.push_back({p.object, p.rect, p.clip});
-    return engine::hitAt(drawn, x, y, allowNearby ? minSide : 0);
+    scene_.input().setFingerSizes(kTouchTargetDp * pixelsPerDp / v.scale, kDragSlopDp / v.scale);
 }
 
-engine::SceneObject* SceneView::targetAt(float x, float y) { return hit(layout(lastAnimate_ < 0 ? 0 : lastAnimate_, false), x, y, true); }
+engine::SceneObject* SceneView::targetAt(float x, float y)
+{
+    fitFingers();
+    return scene_.input().targetAt(x, y);
+}
+
+bool SceneView::advertTakesTheTouch() const { return adverts_ && adverts_->overlay(); }
 
 void SceneView::pointerDown(float x, float y, double now)
 {
-    down_ = true;
-    startX_ = lastX_ = x;
-    startY_ = lastY_ = y;
-    samples_.assign(1, {now, x, y});
-    dragging_ = nullptr;
-    scrollCandidates_.clear();
-    if (adverts_ && adverts_->overlay()) {
-        pressed_ = nullptr;
-        return;
-    }
-    const std::vector<Placed> placed = layout(now, false);
-    pressed_ = hit(placed, x, y, true);
-    pressInside_ = pressed_ != nullptr;
-    for (auto it = placed.rbegin(); it != placed.rend(); ++it) {
-        const Placed& p = *it;
-        if ((p.object->style.scrollsX || p.object->style.scrollsY) && contains(p.clip, x, y) && contains(p.rect, x, y)) {
-            scrollCandidates_.push_back(p.object);
-            Scroll& s = scrolls_[p.object];
-            s.vx = s.vy = 0; // a touch catches a flick
-        }
-    }
+    lastAnimate_ = std::max(lastAnimate_, now);
+    if (advertTakesTheTouch()) return;
+    fitFingers();
+    scene_.input().pointerDown(x, y, now);
 }
 
 void SceneView::pointerMove(float x, float y, double now)
 {
-    if (!down_) return;
-    const float dx = x - lastX_, dy = y - lastY_;
-    lastX_ = x;
-    lastY_ = y;
-    samples_.push_back({now, x, y});
-    if (samples_.size() > 16) samples_.erase(samples_.begin());
-    const Viewport v = viewport();
-    const float slop = kDragSlopDp / v.scale;
-    if (!dragging_ && std::hypot(x - startX_, y - startY_) > slop) {
-        const bool horizontal = std::fabs(x - startX_) >= std::fabs(y - startY_);
-        for (engine::SceneObject* candidate : scrollCandidates_) {
-            const Scroll& s = scrolls_[candidate];
-            if ((horizontal && candidate->style.scrollsX && s.maxX > 0) || (!horizontal && candidate->style.scrollsY && s.maxY > 0) ||
-                (candidate->style.scrollsX && s.maxX > 0 && !candidate->style.scrollsY) ||
-                (candidate->style.scrollsY && s.maxY > 0 && !candidate->style.scrollsX)) {
-                dragging_ = candidate;
-                pressed_ = nullptr; // a drag that scrolls is not a tap
-                break;
-            }
-        }
-    }
-    if (dragging_) {
-        Scroll& s = scrolls_[dragging_];
-        if (dragging_->style.scrollsX) s.x = std::clamp(s.x - dx, 0.0f, s.maxX);
-        if (dragging_->style.scrollsY) s.y = std::clamp(s.y - dy, 0.0f, s.maxY);
-    } else if (pressed_) {
-        pressInside_ = hit(layout(now, false), x, y, true) == pressed_;
-    }
+    lastAnimate_ = std::max(lastAnimate_, now);
+    if (!advertTakesTheTouch()) scene_.input().pointerMove(x, y, now);
 }
 
 void SceneView::pointerUp(float x, float y, double now)
 {
-    if (!down_) return;
-    pointerMove(x, y, now);
-    down_ = false;
-    if (adverts_ && adverts_->overlay()) {
+    lastAnimate_ = std::max(lastAnimate_, now);
+    if (advertTakesTheTouch()) {
         // The advert's close button sits at the top right.
         if (x >= 880 && y <= 220) adverts_->close();
         return;
     }
-    if (dragging_) {
-        // The flick keeps the speed of the last tenth of a second.
-        const Sample* first = &samples_.back();
-        for (const Sample& s : samples_)
-            if (now - s.t <= 0.1) {
-                first = &s;
-                break;
-            }
-        const double dt = now - first->t;
-        Scroll& s = scrolls_[dragging_];
-        if (dt > 0.005) {
-            s.vx = dragging_->style.scrollsX ? -static_cast<float>((x - first->x) / dt) : 0;
-            s.vy = dragging_->style.scrollsY ? -static_cast<float>((y - first->y) / dt) : 0;
-            flicking_ = std::hypot(s.vx, s.vy) > 60;
-            lastAnimate_ = now;
-        }
-        dragging_ = nullptr;
-        return;
-    }
-    engine::SceneObject* target = pressed_;
-    pressed_ = nullptr;
-    if (target && pressInside_) { // (pointerMove has just tested the pointer against it)
-        activate(*target);
-    } else if (!target && focused_) {
-        focus(nullptr);
-    }
-}
-
-void SceneView::activate(engine::SceneObject& target)
-{
-    if (target.kind() == ObjectKind::InputField) {
-        focus(static_cast<engine::InputField*>(&target));
-        return;
-    }
-    if (focused_) focus(nullptr);
-    scene_.tap(target);
-}
-
-void SceneView::focus(engine::InputField* field)
-{
-    if (field == focused_) return;
-    focused_ = field;
-    focusedAt_ = lastAnimate_ < 0 ? 0 : lastAnimate_;
-    if (!field) {
-        SDL_StopTextInput();
-        return;
-    }
-    Rect where;
-    if (placeOf(*field, where)) {
-        SDL_Rect r = pixelRect(where);
-        SDL_SetTextInputRect(&r);
-    }
-    SDL_StartTextInput();
-}
-
-void SceneView::typeText(const std::string& text)
-{
-    if (focused_ && focused_->shown()) focused_->insert(text);
-}
-
-void SceneView::backspace()
-{
-    if (focused_) popCodePoint(focused_->text);
+    scene_.input().pointerUp(x, y, now);
 }
 
 bool SceneView::back()
 {
-    if (adverts_ && adverts_->overlay()) {
+    if (advertTakesTheTouch()) {
         adverts_->close();
         return true;
     }
-    if (focused_) {
-        focus(nullptr);
-        return true;
-    }
-    // The close control of the topmost layer, as a tap would find it: a layer that swallows
-    // taps and has none (a box being opened) keeps the key from what lies under it.
-    const std::vector<Placed> placed = layout(lastAnimate_ < 0 ? 0 : lastAnimate_, false);
-    for (auto it = placed.rbegin(); it != placed.rend(); ++it) {
-        engine::SceneObject& object = *it->object;
-        auto* button = object.kind() == ObjectKind::Button ? static_cast<engine::Button*>(&object) : nullptr;
-        if (button && hasRole(button->style, "close") && button->interactable && button->shown()) {
-            scene_.tap(*button);
-            return true;
-        }
-        if (object.kind() == ObjectKind::Panel && object.style.blocksTaps && object.shown()) return false;
-    }
-    return false;
+    return scene_.input().back();
 }
 
 bool SceneView::handle(const SDL_Event& event, double now)
 {
     lastAnimate_ = std::max(lastAnimate_, now);
+    engine::InputRouter& input = scene_.input();
     float x = 0, y = 0;
     switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
@@ -511,7 +385,7 @@ bool SceneView::handle(const SDL_Event& event, double now)
         pointerDown(x, y, now);
         return true;
     case SDL_MOUSEMOTION:
-        if (!down_) return false;
+        if (!input.pointerIsDown()) return false;
         windowToDesign(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y), x, y);
         pointerMove(x, y, now);
         return true;
@@ -524,34 +398,19 @@ bool SceneView::handle(const SDL_Event& event, double now)
         int mx = 0, my = 0;
         SDL_GetMouseState(&mx, &my);
         windowToDesign(static_cast<float>(mx), static_cast<float>(my), x, y);
-        const std::vector<Placed> placed = layout(now, false);
-        for (auto it = placed.rbegin(); it != placed.rend(); ++it) {
-            engine::SceneObject* view = it->object;
-            if (!(view->style.scrollsX || view->style.scrollsY) || !contains(it->clip, x, y) || !contains(it->rect, x, y)) continue;
-            Scroll& s = scrolls_[view];
-            constexpr float kStep = 160;
-            const float wy = event.wheel.preciseY * kStep, wx = event.wheel.preciseX * kStep;
-            if (view->style.scrollsY) s.y = std::clamp(s.y - wy, 0.0f, s.maxY);
-            if (view->style.scrollsX) s.x = std::clamp(s.x + wx - (view->style.scrollsY ? 0 : wy), 0.0f, s.maxX);
-            s.vx = s.vy = 0;
-            return true;
-        }
-        return false;
+        return scene_.input().wheel(x, y, event.wheel.preciseX, event.wheel.preciseY);
     }
     case SDL_KEYDOWN:
         switch (event.key.keysym.sym) {
         case SDLK_ESCAPE:
         case SDLK_AC_BACK: return back();
-        case SDLK_BACKSPACE: backspace(); return focused_ != nullptr;
+        case SDLK_BACKSPACE: input.backspace(); return input.focused() != nullptr;
         case SDLK_RETURN:
-        case SDLK_KP_ENTER:
-            if (!focused_) return false;
-            focus(nullptr);
-            return true;
+        case SDLK_KP_ENTER: return input.enter();
         case SDLK_v:
-            if ((event.key.keysym.mod & KMOD_CTRL) && focused_ && SDL_HasClipboardText()) {
+            if ((event.key.keysym.mod & KMOD_CTRL) && input.focused() && SDL_HasClipboardText()) {
                 char* pasted = SDL_GetClipboardText();
-                typeText(pasted ? pasted : "");
+                input.typeText(pasted ? pasted : "");
                 SDL_free(pasted);
                 return true;
             }
@@ -559,8 +418,8 @@ bool SceneView::handle(const SDL_Event& event, double now)
         default: return false;
         }
     case SDL_TEXTINPUT:
-        typeText(event.text.text);
-        return focused_ != nullptr;
+        input.typeText(event.text.text);
+        return input.focused() != nullptr;
     case SDL_WINDOWEVENT: return true;
     default: return false;
     }
@@ -568,35 +427,18 @@ bool SceneView::handle(const SDL_Event& event, double now)
 
 bool SceneView::animate(double now)
 {
-    const double dt = lastAnimate_ < 0 ? 0 : std::clamp(now - lastAnimate_, 0.0, 0.1);
     lastAnimate_ = std::max(lastAnimate_, now);
-    if (flicking_ && !down_) {
-        bool still = false;
-        const float decay = static_cast<float>(std::exp(-3.2 * dt));
-        for (auto& [view, s] : scrolls_) {
-            if (s.vx == 0 && s.vy == 0) continue;
-            s.x += s.vx * static_cast<float>(dt);
-            s.y += s.vy * static_cast<float>(dt);
-            if (s.x < 0 || s.x > s.maxX) s.vx = 0;
-            if (s.y < 0 || s.y > s.maxY) s.vy = 0;
-            s.x = std::clamp(s.x, 0.0f, s.maxX);
-            s.y = std::clamp(s.y, 0.0f, s.maxY);
-            s.vx *= decay;
-            s.vy *= decay;
-            if (std::hypot(s.vx, s.vy) < 25) s.vx = s.vy = 0;
-            else still = true;
-        }
-        flicking_ = still;
-    }
+    scene_.input().animate(now);
     return moving();
 }
 
-bool SceneView::moving() const { return motion_.active() || flicking_; }
+bool SceneView::moving() const { return motion_.active() || scene_.input().flicking(); }
 
 double SceneView::nextBlink(double now) const
 {
-    if (!focused_ || !focused_->shown()) return -1;
-    const double phase = std::fmod(now - focusedAt_, kBlinkSeconds);
+    const engine::InputRouter& input = scene_.input();
+    if (!input.focused() || !input.focused()->shown()) return -1;
+    const double phase = std::fmod(now - input.focusedAt(), kBlinkSeconds);
     return now + (kBlinkSeconds - phase);
 }
 
@@ -604,13 +446,7 @@ std::uint64_t SceneView::fingerprint() const
 {
     Digest d;
     digestObject(scene_.root(), d);
-    for (const auto& [view, s] : scrolls_) {
-        d.value(s.x);
-        d.value(s.y);
-    }
-    d.value(pressed_);
-    d.value(pressInside_);
-    d.value(focused_);
+    scene_.input().digest(d);
     if (adverts_)
         if (auto o = adverts_->overlay()) d.value(o->secondsLeft + 1);
     return d.h;
@@ -1030,7 +866,7 @@ void SceneView::drawInputField(const Placed& p, const SDL_Rect& dst, double now)
     if (style.fill.a <= 0) style.fill = rgb(0xf6f3ff);
     if (style.outline.a <= 0) style.outline = kInk;
     if (style.corner <= 0) style.corner = 32;
-    const bool focused = focused_ == &field;
+    const bool focused = scene_.input().focused() == &field;
     if (focused) style.outline = rgb(0x7c5cff);
     drawBackground(p, dst, style);
     const Viewport v = viewport();
@@ -1041,7 +877,7 @@ void SceneView::drawInputField(const Placed& p, const SDL_Rect& dst, double now)
     const bool empty = field.text.empty();
     const std::string& shown = empty ? field.placeholder : field.text;
     drawText(shown, textStyle, box, empty ? rgb(0x8c86ad) : rgb(0x241a4a), p.alpha, false);
-    if (focused && std::fmod(now - focusedAt_, kBlinkSeconds * 2) < kBlinkSeconds) {
+    if (focused && std::fmod(now - scene_.input().focusedAt(), kBlinkSeconds * 2) < kBlinkSeconds) {
         const int px = std::max(6, static_cast<int>(std::lround(style.fontSize * v.scale)));
         const Face face = faceFor(textStyle, field.text);
         const TextLayout& layout = fitText(field.text.empty() ? " " : field.text, face, px, box.w, box.h);
@@ -1139,7 +975,7 @@ void SceneView::drawPlaced(const Placed& p, double now)
         const auto& button = static_cast<const engine::Button&>(o);
         engine::Color tint = button.color;
         float alpha = p.alpha;
-        if (pressed_ == &o && pressInside_) {
+        if (scene_.input().pressedInside() == &o) {
             // Pressed: a little smaller and darker, like a key pushed in.
             const int dw = dst.w / 20, dh = dst.h / 20;
             dst = {dst.x + dw, dst.y + dh, dst.w - dw * 2, dst.h - dh * 2};
@@ -1156,7 +992,7 @@ void SceneView::drawPlaced(const Placed& p, double now)
             look.fill = {style.fill.r * tint.r, style.fill.g * tint.g, style.fill.b * tint.b, style.fill.a};
             drawBackground(shownAs, dst, look);
         }
-        drawPicture(button.sprite.name, dst, p.base, 1, tint, alpha, p.angle, steady && !(pressed_ == &o && pressInside_));
+        drawPicture(button.sprite.name, dst, p.base, 1, tint, alpha, p.angle, steady && scene_.input().pressedInside() != &o);
         break;
     }
     case ObjectKind::InputField: drawInputField(p, dst, now); break;

@@ -98,11 +98,6 @@ private:
         float alpha = 1, angle = 0, glow = 0;
         float openAge = -1;
     };
-    struct Scroll {
-        float x = 0, y = 0;   // offset of the content
-        float vx = 0, vy = 0; // flick velocity, design px per second
-        float maxX = 0, maxY = 0;
-    };
     struct Texture : Picture {
         std::uint64_t lastUsed = 0;
     };
@@ -110,11 +105,9 @@ private:
     std::vector<Placed> layout(double now, bool tracking);
     void walk(engine::SceneObject& object, float originX, float originY, float a, float bx, float by, const engine::Rect& clip,
               float alpha, float angle, std::vector<Placed>& out, bool fullScreenParent);
-    engine::SceneObject* hit(const std::vector<Placed>& placed, float x, float y, bool allowNearby) const;
-    void activate(engine::SceneObject& target);
-    void focus(engine::InputField* field);
-    void typeText(const std::string& text);
-    void backspace();
+    // The finger's size and slop in design units, for the window's size and density now.
+    void fitFingers();
+    bool advertTakesTheTouch() const;
 
     // Drawing.
     void drawPlaced(const Placed& p, double now);
@@ -158,29 +151,12 @@ private:
     WorkerPool painters_{WorkerPool::helpersForThisMachine(7)};
     FrameRecorder frame_{renderer_, painters_};
     Motion motion_;
-    std::unordered_map<const engine::SceneObject*, Scroll> scrolls_;
     std::unordered_map<std::string, Texture> textures_;
     std::unordered_map<std::string, TextLayout> layouts_; // fitting text measures every word: once is enough
     std::uint64_t drawCount_ = 0;
     std::vector<Placed> lastPlaced_;
 
-    // The pointer.
-    bool down_ = false;
-    engine::SceneObject* pressed_ = nullptr; // the button or field pressed, while still a tap
-    bool pressInside_ = false;
-    engine::SceneObject* dragging_ = nullptr; // the scroll view a drag moves
-    std::vector<engine::SceneObject*> scrollCandidates_;
-    float startX_ = 0, startY_ = 0, lastX_ = 0, lastY_ = 0;
-    struct Sample {
-        double t;
-        float x, y;
-    };
-    std::vector<Sample> samples_;
     double lastAnimate_ = -1;
-    bool flicking_ = false;
-
-    engine::InputField* focused_ = nullptr;
-    double focusedAt_ = 0;
 };
 
 } // namespace skirmbox::sdl
