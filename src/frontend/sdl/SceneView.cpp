@@ -3,7 +3,6 @@
 #include "engine/HitTest.h"
 #include "engine/InputRouter.h"
 #include "engine/Widgets.h"
-#include "frontend/sdl/HouseAdverts.h"
 #include "frontend/sdl/Stretch.h"
 
 #include <algorithm>
@@ -337,12 +336,9 @@ engine::SceneObject* SceneView::targetAt(float x, float y)
     return scene_.input().targetAt(x, y);
 }
 
-bool SceneView::advertTakesTheTouch() const { return adverts_ && adverts_->overlay(); }
-
 void SceneView::pointerDown(float x, float y, double now)
 {
     lastAnimate_ = std::max(lastAnimate_, now);
-    if (advertTakesTheTouch()) return;
     fitFingers();
     scene_.input().pointerDown(x, y, now);
 }
@@ -350,28 +346,16 @@ void SceneView::pointerDown(float x, float y, double now)
 void SceneView::pointerMove(float x, float y, double now)
 {
     lastAnimate_ = std::max(lastAnimate_, now);
-    if (!advertTakesTheTouch()) scene_.input().pointerMove(x, y, now);
+    scene_.input().pointerMove(x, y, now);
 }
 
 void SceneView::pointerUp(float x, float y, double now)
 {
     lastAnimate_ = std::max(lastAnimate_, now);
-    if (advertTakesTheTouch()) {
-        // The advert's close button sits at the top right.
-        if (x >= 880 && y <= 220) adverts_->close();
-        return;
-    }
     scene_.input().pointerUp(x, y, now);
 }
 
-bool SceneView::back()
-{
-    if (advertTakesTheTouch()) {
-        adverts_->close();
-        return true;
-    }
-    return scene_.input().back();
-}
+bool SceneView::back() { return scene_.input().back(); }
 
 bool SceneView::handle(const SDL_Event& event, double now)
 {
@@ -447,8 +431,6 @@ std::uint64_t SceneView::fingerprint() const
     Digest d;
     digestObject(scene_.root(), d);
     scene_.input().digest(d);
-    if (adverts_)
-        if (auto o = adverts_->overlay()) d.value(o->secondsLeft + 1);
     return d.h;
 }
 
@@ -707,7 +689,6 @@ void SceneView::draw(double now)
     if (first > 0) --first;
     for (std::size_t i = first; i < lastPlaced_.size(); ++i) drawPlaced(lastPlaced_[i], now);
     clearClip();
-    drawAdvertOverlay();
     frame_.flush();
     evict();
 }
@@ -1001,66 +982,6 @@ void SceneView::drawPlaced(const Placed& p, double now)
         break;
     default: break;
     }
-}
-
-void SceneView::drawAdvertOverlay()
-{
-    if (!adverts_) return;
-    const auto overlay = adverts_->overlay();
-    if (!overlay) return;
-    // Our own house adverts: the game showing off its own boxes, road and league.
-    static const char* const kTitles[] = {"Open a MEGA BOX!", "Climb the Trophy Road", "Meet the whole League"};
-    static const char* const kLines[] = {"The rarest toys of the League hide inside.", "Every step pays: coins, boxes and new friends.",
-                                         "54 toys to collect. Who will you find next?"};
-    static const char* const kArt[] = {"reward/megabox", "icon/trophy-road", "reward/bigbox"};
-    const int which = std::clamp(overlay->advert, 0, 2);
-    const auto place = [&](Rect r) { return Placed{nullptr, r, r, {-100000, -100000, 200000, 200000}, 1, 0, 0, -1}; };
-
-    drawPicture("bg/chromatic", pixelRect({0, 0, kDesignWidth, kDesignHeight}), {0, 0, kDesignWidth, kDesignHeight}, 1, engine::Color::white(), 1, 0);
-    engine::Style card;
-    card.fill = withAlpha(rgb(0x1d124a), 0.92f);
-    card.outline = kInk;
-    card.corner = 48;
-    card.role = "card";
-    const Rect cardRect{90, 380, 900, 1160};
-    drawBackground(place(cardRect), pixelRect(cardRect), card);
-    engine::Style tag;
-    tag.fontSize = 34;
-    tag.bold = true;
-    tag.fill = rgb(0xffc42e);
-    tag.corner = 30;
-    const Rect tagRect{390, 410, 300, 64};
-    drawBackground(place(tagRect), pixelRect(tagRect), tag);
-    drawText("HOUSE AD", tag, pixelRect(tagRect), rgb(0x241a4a), 1, false);
-    if (which == 2) {
-        // Three faces of the League, from the content.
-        const char* const faces[] = {"portrait/Fizzle", "portrait/Orra", "portrait/Hue"};
-        const Rect spots[] = {{130, 560, 300, 300}, {390, 520, 300, 300}, {650, 560, 300, 300}};
-        for (int i = 0; i < 3; ++i)
-            drawPicture(art_.knows(faces[i]) ? faces[i] : "portrait/none", pixelRect(spots[i]), spots[i], 1, engine::Color::white(), 1, 0);
-    } else {
-        const Rect artRect{290, 520, 500, 500};
-        drawPicture(kArt[which], pixelRect(artRect), artRect, 1, engine::Color::white(), 1, 0);
-    }
-    engine::Style title;
-    title.fontSize = 84;
-    title.role = "title";
-    drawText(kTitles[which], title, pixelRect({130, 1060, 820, 200}), rgb(0xffe14d), 1, true);
-    engine::Style body;
-    body.fontSize = 44;
-    drawText(kLines[which], body, pixelRect({150, 1270, 780, 160}), engine::Color::white(), 1, true);
-
-    // The countdown, and the close button the player may use at any time.
-    const Rect countRect{60, 80, 130, 130};
-    engine::Style count;
-    count.fill = withAlpha(rgb(0x120a33), 0.85f);
-    count.outline = rgb(0xffc42e);
-    count.corner = 65;
-    count.fontSize = 72;
-    drawBackground(place(countRect), pixelRect(countRect), count);
-    drawText(std::to_string(overlay->secondsLeft), count, pixelRect(countRect), rgb(0xffe14d), 1, true);
-    const Rect closeRect{910, 80, 130, 130};
-    drawPicture("icon/close", pixelRect(closeRect), closeRect, 1, engine::Color::white(), 1, 0);
 }
 
 } // namespace skirmbox::sdl
