@@ -86,6 +86,7 @@ void GameScene::buildBoxScreens()
         box.Background = &image(boxScreen, prefix + "Background", {0, 0, 1080, 1920}, content_.colors.BackgroundColor.name);
         box.Background->color = content_.colors.ChromaticSkirmerColor;
         box.anim = &make<engine::Animator>(boxScreen, prefix + "Animator", {240, 560, 600, 600});
+        box.anim->sprite = {names.closedBox};
 
         engine::Panel& items = panel(boxScreen, prefix + "Items", {0, 0, 1080, 1920});
         box.itemParents = &items;
