@@ -79,9 +79,18 @@ void GameScene::buildBoxScreens()
         box.ChromaticPanel = {"panel/chromatic"};
         box.jsonScript = jsonScript_;
         box.player = player_;
-        box.trophyManager = trophyManager_;
-        box.skirmPassManager = skirmPassManager_;
-        box.adsInit = adverts_;
+        box.refreshTrophyRoad.set(trophyManager_, [](TrophyManager& road) {
+            road.SliderCount();
+            road.SearchSaveAward();
+            road.CountTrophy();
+        });
+        box.refreshPass.set(skirmPassManager_, [](SkirmPassManager& pass) {
+            pass.CheackSlider();
+            pass.CheackItem();
+        });
+        box.showAdvert.set(adverts_, [](MobAdsInitialize& ads, const std::string& placement) {
+            ads.startRoutine(ads.panelAds(placement));
+        });
 
         box.Background = &image(boxScreen, prefix + "Background", {0, 0, 1080, 1920}, content_.colors.BackgroundColor.name);
         box.Background->color = content_.colors.ChromaticSkirmerColor;
