@@ -145,11 +145,14 @@ private:
     // One turn: the game's frames and due timers up to now, then a redraw if anything changed.
     void step(bool input)
     {
-        const std::uint64_t before = view_->fingerprint();
         game_->scene().runUntil(std::max(engineNow(), scheduler_.now()));
         adverts_.update();
         const bool moving = view_->animate(nowSeconds());
-        const bool changed = view_->fingerprint() != before;
+        // Against the scene as the last turn left it (input since then draws anyway): one
+        // digest of the tree per turn.
+        const std::uint64_t digest = view_->fingerprint();
+        const bool changed = digest != lastTurn_;
+        lastTurn_ = digest;
         const bool blinkDue = view_->nextBlink(nowSeconds()) >= 0;
         if (changed || moving || input || dirty_ || blinkDue) draw();
         // Keep running frames while the game changes or the picture moves; otherwise sleep.
@@ -219,6 +222,7 @@ private:
     std::recursive_mutex mutex_; // the main loop and the event filter take turns with the game
     std::uint64_t startMs_ = 0, pausedMs_ = 0, lastFrameMs_ = 0;
     bool busy_ = true, dirty_ = false, quit_ = false, quitDone_ = false, inBackground_ = false;
+    std::uint64_t lastTurn_ = 0; // the scene's digest at the end of the last turn
 };
 
 } // namespace
