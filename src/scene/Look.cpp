@@ -10,23 +10,93 @@
 #include <functional>
 #include <sstream>
 
+namespace skirmbox::look {
+
+engine::Color blueViolet(float shade)
+{
+    return {0.10f + 0.06f * shade, 0.08f + 0.04f * (1 - shade), 0.40f + 0.06f * shade, 1};
+}
+
+engine::Color blueVioletFor(std::string_view screenName)
+{
+    std::uint32_t h = 2166136261u;
+    for (char c : screenName) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+    return blueViolet(static_cast<float>(h % 100) / 100.0f);
+}
+
+void addRole(engine::Style& style, const std::string& role)
+{
+    std::istringstream words(style.role);
+    for (std::string word; words >> word;)
+        if (word == role) return;
+    style.role = style.role.empty() ? role : style.role + " " + role;
+}
+
+void screenBackground(engine::Panel& screen, engine::Color fill)
+{
+    screen.style.fill = fill;
+    addRole(screen.style, "screen");
+    // A screen lies over the ones before it: what it covers cannot be touched.
+    screen.style.blocksTaps = true;
+}
+
+void pill(engine::Style& style, engine::Color fill, float height)
+{
+    style.fill = fill;
+    style.outline = kInk;
+    style.corner = height / 2;
+}
+
+void card(engine::Style& style, float corner)
+{
+    style.fill = kCard;
+    style.outline = kInk;
+    style.corner = corner;
+    addRole(style, "card");
+}
+
+engine::TextLabel& title(engine::SceneObject& parent, std::string name, engine::Rect rect, std::string text)
+{
+    engine::TextLabel& l = build::label(parent, std::move(name), rect, std::move(text), 72);
+    l.style.role = "title headline";
+    return l;
+}
+
+engine::TextLabel& deco(engine::SceneObject& parent, const std::string& name, engine::Rect rect, const std::string& text, float size,
+                        engine::Color colour, const std::string& role)
+{
+    engine::TextLabel& l = build::label(parent, "Look" + name, rect, text, size);
+    l.color = colour;
+    l.style.role = role;
+    return l;
+}
+
+void counter(engine::TextLabel& label, const std::string& icon)
+{
+    const float h = label.layout.h;
+    pill(label.style, kWell, h);
+    addRole(label.style, "counter");
+    label.style.fontSize = std::min(label.style.fontSize, h * 0.6f);
+    build::image(label, "Look" + label.name() + "Icon", {-h * 0.2f, -h * 0.2f, h * 1.4f, h * 1.4f}, icon);
+}
+
+void caption(engine::Button& button, const std::string& text, float insetLeft)
+{
+    const engine::Rect r = button.layout;
+    const float face = r.h * 0.91f; // the pill's lip takes the rest
+    deco(button, button.name() + "Caption", {insetLeft, 0, r.w - insetLeft - r.h * 0.2f, face}, text, std::min(face * 0.42f, 60.0f),
+         engine::Color::white(), "title");
+}
+
+} // namespace skirmbox::look
+
 namespace skirmbox {
 namespace {
 
 using engine::Color;
 using engine::ObjectKind;
 using engine::SceneObject;
-
-Color hex(std::uint32_t v, float a = 1)
-{
-    return {static_cast<float>((v >> 16) & 0xFF) / 255.0f, static_cast<float>((v >> 8) & 0xFF) / 255.0f, static_cast<float>(v & 0xFF) / 255.0f, a};
-}
-
-const Color kInk = hex(0x1b1236);
-const Color kGold = hex(0xffe14d);
-const Color kLilac = hex(0xb9a8ff);
-const Color kCard = hex(0x2b2080);
-const Color kWell = hex(0x120a33, 0.88f);
+using namespace look;
 
 bool hasRole(const engine::Style& style, const std::string& role)
 {
@@ -34,11 +104,6 @@ bool hasRole(const engine::Style& style, const std::string& role)
     for (std::string word; words >> word;)
         if (word == role) return true;
     return false;
-}
-
-void addRole(engine::Style& style, const std::string& role)
-{
-    if (!hasRole(style, role)) style.role = style.role.empty() ? role : style.role + " " + role;
 }
 
 void forEach(SceneObject& object, const std::function<void(SceneObject&)>& visit)
@@ -83,42 +148,6 @@ std::string titleCase(const std::string& member)
     return out;
 }
 
-// A decorative label of ours (its colour is ours to set: no component knows it).
-engine::TextLabel& deco(SceneObject& parent, const std::string& name, engine::Rect rect, const std::string& text, float size, Color colour,
-                        const std::string& role = {})
-{
-    engine::TextLabel& l = build::label(parent, "Look" + name, rect, text, size);
-    l.color = colour;
-    l.style.role = role;
-    return l;
-}
-
-void pill(engine::Style& style, Color fill, float height)
-{
-    style.fill = fill;
-    style.outline = kInk;
-    style.corner = height / 2;
-}
-
-// A number in a dark pill with its icon overlapping the pill's left end.
-void counter(engine::TextLabel& label, const std::string& icon)
-{
-    const float h = label.layout.h;
-    pill(label.style, kWell, h);
-    addRole(label.style, "counter");
-    label.style.fontSize = std::min(label.style.fontSize, h * 0.6f);
-    build::image(label, "Look" + label.name() + "Icon", {-h * 0.2f, -h * 0.2f, h * 1.4f, h * 1.4f}, icon);
-}
-
-// A caption on a pill button: its text, in the title face, over the pill's face.
-void caption(engine::Button& button, const std::string& text, float insetLeft = 0)
-{
-    const engine::Rect r = button.layout;
-    const float face = r.h * 0.91f; // the pill's lip takes the rest
-    deco(button, button.name() + "Caption", {insetLeft, 0, r.w - insetLeft - r.h * 0.2f, face}, text, std::min(face * 0.42f, 60.0f),
-         Color::white(), "title");
-}
-
 std::string captionFor(const engine::Button& button)
 {
     static const std::pair<const char*, const char*> kByName[] = {{"PolicyAccept", "Accept"}, {"NameConfirm", "Let's go!"}};
@@ -136,11 +165,7 @@ Color screenColour(const std::string& name)
         {"PassTrack", 0x2b1568},  {"Collection", 0x1c1c6e}, {"Shop", 0x173a66},      {"AdCountdown", 0x140b3c}};
     for (const auto& [screen, colour] : kScreens)
         if (name == screen) return hex(colour);
-    // A screen added later: a blue-violet of its own, chosen from its name.
-    std::uint32_t h = 2166136261u;
-    for (char c : name) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
-    const float t = static_cast<float>(h % 100) / 100.0f;
-    return {0.10f + 0.06f * t, 0.08f + 0.04f * (1 - t), 0.40f + 0.06f * t, 1};
+    return blueVioletFor(name);
 }
 
 // A box button's price: its binding takes the amount to add, so a price is negative there.
@@ -286,7 +311,8 @@ void applyLook(engine::Panel& root, const Content& content)
                 top += at->layout.y;
                 onScreen = onScreen || isScreen(*at);
             }
-            if (label.style.fontSize >= 64 && top < 220 && onScreen && !hasRole(style, "counter") && label.layout.w >= 500)
+            if (label.style.fontSize >= 64 && top < 220 && onScreen && !hasRole(style, "counter") && !hasRole(style, "headline") &&
+                label.layout.w >= 500)
                 addRole(style, "title headline");
         } else if (o.kind() == ObjectKind::Button) {
             auto& button = static_cast<engine::Button&>(o);
