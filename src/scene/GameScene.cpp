@@ -4,7 +4,6 @@
 #include "scene/Build.h"
 #include "scene/Look.h"
 
-
 namespace skirmbox {
 
 GameScene::GameScene(engine::Platform& platform, const Content& content)
@@ -25,7 +24,6 @@ GameScene::GameScene(engine::Platform& platform, const Content& content)
     buildFirstRun();
     buildSaveWarning();
     buildHouseAdvert();
-    applyLook(scene_.root(), content_);
 }
 
 GameScene::~GameScene() = default;
@@ -44,10 +42,12 @@ engine::Component& GameScene::switchOf(engine::SceneObject& screenPanel)
     return *found;
 }
 
-engine::Button& GameScene::entryButton(engine::SceneObject& screenPanel, const std::string& buttonName, const std::string& icon)
+engine::Button& GameScene::entryButton(engine::SceneObject& screenPanel, const std::string& buttonName, const std::string& icon,
+                                       const std::string& caption)
 {
     const float x = 40 + 210 * static_cast<float>(navBar_->children().size());
     engine::Button& entry = build::button(*navBar_, buttonName, {x, 10, 190, 190}, icon);
+    look::deco(entry, buttonName + "Caption", {-20, entry.layout.h - 6, entry.layout.w + 40, 46}, caption, 34, engine::Color::white(), "title");
     entry.bind(switchOf(*mainMenu_), "Hide");
     entry.bind(switchOf(screenPanel), "Show");
     return entry;
@@ -67,9 +67,18 @@ engine::Panel& GameScene::rewardPanel(engine::SceneObject& parent, const std::st
     engine::Panel& overlay = build::panel(parent, panelName, {0, 0, 1080, 1920}, false);
     overlay.style.blocksTaps = true;
     overlay.style.role = "reward";
+    overlay.style.fill = look::kOverlay;
     engine::Button& ok = build::button(overlay, panelName + "OK", {340, 1500, 400, 150}, "button/confirm");
     ok.style.role = "close";
+    look::caption(ok, "OK");
     ok.bind(switchOf(overlay), "Hide");
+    return overlay;
+}
+
+engine::Panel& GameScene::rewardScreen(const std::string& panelName, engine::Color background)
+{
+    engine::Panel& overlay = rewardPanel(scene_.root(), panelName);
+    build::screenBackground(overlay, background);
     return overlay;
 }
 

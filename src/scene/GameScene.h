@@ -61,13 +61,18 @@ private:
     void name(const std::string& instance, engine::Component& component) { instances_[instance] = &component; }
 
     // Navigation between screens: a switch per screen panel, an entry button on the main
-    // menu's bar that hides the menu and shows the screen, and a close control (the one
-    // Escape and the back key press) that hides the screen and shows the menu again.
+    // menu's bar (its icon over its caption) that hides the menu and shows the screen, and a
+    // close control (the one Escape and the back key press) that hides the screen and shows
+    // the menu again.
     engine::Component& switchOf(engine::SceneObject& screenPanel);
-    engine::Button& entryButton(engine::SceneObject& screenPanel, const std::string& buttonName, const std::string& icon);
+    engine::Button& entryButton(engine::SceneObject& screenPanel, const std::string& buttonName, const std::string& icon,
+                                const std::string& caption);
     engine::Button& closeButton(engine::SceneObject& screenPanel, engine::SceneObject* parent = nullptr);
-    // A reward panel over a screen, with an "OK" control that only hides the panel.
+    // A reward panel with an "OK" control that only hides the panel. Over a screen it dims
+    // the screen; one over every screen (made on the root) is a screen of its own, on the
+    // background given.
     engine::Panel& rewardPanel(engine::SceneObject& parent, const std::string& panelName);
+    engine::Panel& rewardScreen(const std::string& panelName, engine::Color background);
 
     const Content& content_;
     engine::Platform& platform_;

@@ -36,8 +36,6 @@ engine::Color blueVioletFor(std::string_view screenName);
 // Adds a word to the style's roles, unless it is there already.
 void addRole(engine::Style& style, const std::string& role);
 
-// The background of a screen, which swallows the taps meant for what lies under it.
-void screenBackground(engine::Panel& screen, engine::Color fill);
 // A rounded pill as tall as the object, outlined in ink.
 void pill(engine::Style& style, engine::Color fill, float height);
 // A card: a shadowed, outlined face with text padding.
@@ -55,9 +53,3 @@ void counter(engine::TextLabel& label, const std::string& icon);
 void caption(engine::Button& button, const std::string& text, float insetLeft = 0);
 
 } // namespace skirmbox::look
-
-namespace skirmbox {
-struct Content;
-// What the builders have not declared yet, applied after they have run.
-void applyLook(engine::Panel& root, const Content& content);
-} // namespace skirmbox

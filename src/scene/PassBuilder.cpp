@@ -3,6 +3,7 @@
 // panels, and the pass summary on the main menu.
 #include "scene/Build.h"
 #include "scene/GameScene.h"
+#include "scene/Look.h"
 #include "state/JSONScript.h"
 #include "state/Player.h"
 #include "tracks/MainManager.h"
@@ -14,15 +15,15 @@ using namespace build;
 
 void GameScene::buildPass()
 {
-    engine::Panel& pass = screen(scene_.root(), "PassTrack", false);
+    engine::Panel& pass = screen(scene_.root(), "PassTrack", false, look::hex(0x2b1568));
     auto& manager = scene_.attach<SkirmPassManager>(pass);
     skirmPassManager_ = &manager;
     name("skirmPassManager", manager);
     manager.jsonScript = jsonScript_;
     manager.player = player_;
     manager.notFullColor = {0.55f, 0.5f, 0.8f, 1};
-    entryButton(pass, "PassButton", "icon/pass");
-    label(pass, "PassTitle", {40, 60, 860, 110}, "Skirm Pass", 72);
+    entryButton(pass, "PassButton", "icon/pass", "Pass");
+    look::title(pass, "PassTitle", {40, 60, 860, 110}, "Skirm Pass");
     closeButton(pass);
 
     engine::Panel& header = panel(pass, "PassHeader", {0, 190, 1080, 230});
@@ -30,6 +31,7 @@ void GameScene::buildPass()
     manager.sliderCount = &make<engine::Slider>(header, "PassProgress", {240, 70, 560, 50}, 0.0f, 75.0f);
     manager.countToken = &label(header, "PassCount", {240, 130, 560, 70}, "0 / 75", 44);
     engine::Button& offer = button(header, "PassOffer", {820, 30, 220, 170}, "button/buy-pass");
+    look::caption(offer, "Buy Pass");
     manager.activeSkirmPass = &offer;
     manager.resurs = &image(header, "PassOwned", {820, 30, 220, 170}, "mark/pass-owned");
     manager.resurs->hide();
