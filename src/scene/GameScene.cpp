@@ -24,6 +24,7 @@ GameScene::GameScene(engine::Platform& platform, const Content& content)
     buildFirstRun();
     buildSaveWarning();
     buildHouseAdvert();
+    scene_.checkReferences();
 }
 
 GameScene::~GameScene() = default;
