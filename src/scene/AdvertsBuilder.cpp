@@ -16,9 +16,9 @@ void GameScene::buildAdverts()
     label(countdown, "AdCountdownTitle", {90, 700, 900, 120}, "An advert starts in", 56);
     adverts_->_panelAds = &countdown;
     adverts_->_textTime = &label(countdown, "AdCountdownTime", {340, 860, 400, 300}, "3", 200);
-    adverts_->_box = boxScreens_.at("box");
+    adverts_->_box = &boxScreen("box");
 
-    engine::Button& offer = button(*mainMenu_, "FreeBoxButton", {40, 1500, 320, 320}, "reward/box-advert");
+    engine::Button& offer = button(mainMenu(), "FreeBoxButton", {40, 1500, 320, 320}, "reward/box-advert");
     offer.bind(*adverts_, "ShowReward", std::string(MobAdsInitialize::kRewarded));
     look::pill(label(offer, "FreeBoxLabel", {0, 240, 320, 70}, "Free box", 40).style, look::hex(0x2ebd6b), 70);
 }

@@ -37,9 +37,27 @@
 //   only things a tap reaches, and a small one is tappable within 48 dp of its centre.
 #include "engine/Widgets.h"
 
+#include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace skirmbox::build {
+
+// A fault of the scene's builders: one asked for what another has not made (yet).
+class BuildError : public std::logic_error {
+public:
+    explicit BuildError(const std::string& message) : std::logic_error(message) {}
+};
+
+// The descendant of `parent` with the name, of the kind asked; raises BuildError naming
+// both when there is none, so that a builder run before the one that makes it fails
+// instead of leaving its part out.
+template <class T>
+T& child(const engine::SceneObject& parent, std::string_view name)
+{
+    if (auto* found = dynamic_cast<T*>(parent.find(name))) return *found;
+    throw BuildError("the scene has no " + std::string(name) + " of the kind asked under " + parent.path() + " yet");
+}
 
 template <class T, class... Args>
 T& make(engine::SceneObject& parent, std::string name, engine::Rect rect, Args&&... args)

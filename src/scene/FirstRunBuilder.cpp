@@ -23,7 +23,7 @@ void GameScene::buildFirstRun()
     auto& starts = scene_.attach<StartPanelManager>(scene_.root());
     starts.jsonScript = jsonScript_;
     name("startPanelManager", starts);
-    starts.Name = &label(*mainMenu_, "PlayerName", {40, 290, 700, 70}, "", 50);
+    starts.Name = &label(mainMenu(), "PlayerName", {40, 290, 700, 70}, "", 50);
     starts.Name->style.align = engine::TextAlign::Left;
     starts.Name->style.bold = true;
 
@@ -54,7 +54,7 @@ void GameScene::buildFirstRun()
     // Link buttons, in content order: the first sits on the policy panel, the others on
     // the main menu.
     for (std::size_t i = 0; i < content_.links.size(); ++i) {
-        engine::SceneObject& parent = i == 0 ? static_cast<engine::SceneObject&>(policy) : *mainMenu_;
+        engine::SceneObject& parent = i == 0 ? static_cast<engine::SceneObject&>(policy) : mainMenu();
         const engine::Rect rect = i == 0 ? engine::Rect{290, 1240, 500, 110} : engine::Rect{940, 410 + 130 * static_cast<float>(i - 1), 110, 110};
         engine::Button& link = button(parent, "Link" + std::to_string(i), rect, "icon/link");
         if (i == 0) look::caption(link, "Privacy policy", rect.h * 0.9f); // beside the icon at its left end
@@ -70,7 +70,7 @@ void GameScene::buildFirstRun()
     look::pill(loader.slider->style, look::kWell, 50);
     loader.source = &music;
     loader.loadScreen = &loading;
-    loader.mainMenu = mainMenu_;
+    loader.mainMenu = &mainMenu();
     name("loadingScreen", loader);
     image(loading, "LookLogo", {265, 330, 550, 550}, "reward/megabox");
     look::deco(loading, "Title", {40, 900, 1000, 210}, "SKIRMBOX", 176, look::kGold, "title");

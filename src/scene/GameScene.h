@@ -5,6 +5,7 @@
 #include "engine/Component.h"
 #include "engine/Platform.h"
 #include "engine/Scene.h"
+#include "scene/Build.h"
 #include "scene/Content.h"
 #include "state/Skirmer.h"
 
@@ -59,6 +60,25 @@ private:
     void buildSaveWarning();
     void buildHouseAdvert();
     void name(const std::string& instance, engine::Component& component) { instances_[instance] = &component; }
+
+    // What builders take from the ones before them. Each raises build::BuildError naming
+    // what is missing when asked for before the builder that makes it has run.
+    engine::Panel& mainMenu() const { return built(mainMenu_, "main menu"); }
+    engine::Panel& navBar() const { return built(navBar_, "main menu's bar"); }
+    engine::Panel& boxScreen(const std::string& kind) const;
+    template <class T>
+    T& instance(const std::string& instanceName) const
+    {
+        const auto found = instances_.find(instanceName);
+        T* component = found == instances_.end() ? nullptr : dynamic_cast<T*>(found->second);
+        return built(component, instanceName.c_str());
+    }
+    template <class T>
+    static T& built(T* part, const char* what)
+    {
+        if (!part) throw build::BuildError(std::string("the scene's ") + what + " is needed before it is built");
+        return *part;
+    }
 
     // Navigation between screens: a switch per screen panel, an entry button on the main
     // menu's bar (its icon over its caption) that hides the menu and shows the screen, and a

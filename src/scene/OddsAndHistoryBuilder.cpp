@@ -39,7 +39,7 @@ void GameScene::buildOddsAndHistory()
     odds.duplicates = &label(oddsPanel, "OddsDuplicates", {60, 1380, 960, 100}, "", 32);
 
     for (const char* kind : Content::kBoxScreens) {
-        auto& box = static_cast<BoxController&>(*instances_.at(std::string("boxController.") + kind));
+        auto& box = instance<BoxController>(std::string("boxController.") + kind);
         box.recordOpening.set(&history, [](OpeningHistory& record, const OpeningSummary& opening, const ExpectedOpening& expected) {
             record.record(opening, expected);
         });
@@ -50,10 +50,9 @@ void GameScene::buildOddsAndHistory()
     }
     const std::pair<const char*, const char*> menuButtons[] = {{"BigBoxButton", "bigBox"}, {"MegaBoxButton", "megabox"}, {"FreeBoxButton", "box"}};
     for (const auto& [buttonName, kind] : menuButtons) {
-        engine::SceneObject* boxButton = mainMenu_->find(buttonName);
-        if (!boxButton) continue;
-        engine::Button& info = button(*mainMenu_, std::string(buttonName) + "Odds",
-                                      {boxButton->layout.x + boxButton->layout.w - 90, boxButton->layout.y - 30, 100, 100}, "icon/odds");
+        const engine::Button& boxButton = child<engine::Button>(mainMenu(), buttonName);
+        engine::Button& info = button(mainMenu(), std::string(buttonName) + "Odds",
+                                      {boxButton.layout.x + boxButton.layout.w - 90, boxButton.layout.y - 30, 100, 100}, "icon/odds");
         info.bind(odds, "ShowOdds", std::string(kind));
     }
 }

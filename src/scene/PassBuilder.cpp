@@ -103,20 +103,20 @@ void GameScene::buildPass()
     manager.CoinsDrop = &coins;
     image(coins, "PassCoinsIcon", {390, 500, 300, 300}, "reward/coins");
     manager.countMoney = &label(coins, "PassCoinsAmount", {190, 850, 700, 140}, "", 96);
-    if (auto* ok = dynamic_cast<engine::Button*>(coins.find("PassCoinsRewardOK"))) ok->bind(switchOf(points), "Hide");
+    child<engine::Button>(coins, "PassCoinsRewardOK").bind(switchOf(points), "Hide");
     engine::Panel& gems = rewardPanel(pass, "PassGemsReward");
     manager.gems = &gems;
     image(gems, "PassGemsIcon", {390, 500, 300, 300}, "reward/gems");
     manager.countGems = &label(gems, "PassGemsAmount", {190, 850, 700, 140}, "", 96);
 
     // The pass summary on the main menu.
-    engine::Button& summary = button(*mainMenu_, "PassSummary", {40, 1100, 1000, 140}, "panel/pass-summary");
-    summary.bind(switchOf(*mainMenu_), "Hide");
+    engine::Button& summary = button(mainMenu(), "PassSummary", {40, 1100, 1000, 140}, "panel/pass-summary");
+    summary.bind(switchOf(mainMenu()), "Hide");
     summary.bind(switchOf(pass), "Show");
     manager.lvlMainText = &label(summary, "PassSummaryLevel", {20, 20, 100, 100}, "1", 60);
     manager.sliderMainCount = &make<engine::Slider>(summary, "PassSummaryProgress", {140, 40, 600, 40}, 0.0f, 75.0f);
     manager.countMainToken = &label(summary, "PassSummaryCount", {760, 30, 220, 80}, "0 / 75", 40);
-    if (auto* refresher = dynamic_cast<MainManager*>(instances_.at("mainManager"))) refresher->skirmPassManager = &manager;
+    instance<MainManager>("mainManager").skirmPassManager = &manager;
 }
 
 } // namespace skirmbox
