@@ -16,9 +16,9 @@
 //   "box/closed-<kind>", "pass/<free|buy>-<open|closed>", "bg/<name>", "mark/<name>",
 //   "badge/<name>" (white: tint it with the image colour), "icon/<name>" (a glyph on a
 //   disc; a wide button gets a pill with the glyph at its left end), "bar/<name>"
-//   (drawn to its fill amount, left to right), "button/<name>" (a pill; its builder adds a
-//   caption, look::caption, unless the button already holds a label). Unknown names get a generic glyph.
-//   An image with no sprite is a block of its colour (a whole-screen one, light rays).
+//   (drawn to its fill amount, left to right), "button/<name>" (a pill; its builder gives
+//   it a caption, look::caption, unless it holds a label). Unknown names get a generic
+//   glyph. An image with no sprite is a block of its colour (a whole-screen one, light rays).
 // - Icons and square art are fitted into the shorter side and centred; "panel/", "bg/",
 //   "bar/", "button/" and "pass/" fill the whole rectangle.
 // - Text: League Spartan for font sizes of 56 and up and for numbers, Lato below (bold

@@ -19,14 +19,14 @@ constexpr engine::Color hex(std::uint32_t rgb, float alpha = 1)
             static_cast<float>(rgb & 0xFF) / 255.0f, alpha};
 }
 
-inline constexpr engine::Color kInk = hex(0x1b1236);          // outlines and dark text
-inline constexpr engine::Color kGold = hex(0xffe14d);         // the game's name and big titles
-inline constexpr engine::Color kLilac = hex(0xb9a8ff);        // hints under a title
-inline constexpr engine::Color kCard = hex(0x2b2080);         // a card's face
-inline constexpr engine::Color kWell = hex(0x120a33, 0.88f);  // the dark pill under a number or a bar
+inline constexpr engine::Color kInk = hex(0x1b1236);            // outlines and dark text
+inline constexpr engine::Color kGold = hex(0xffe14d);           // the game's name and big titles
+inline constexpr engine::Color kLilac = hex(0xb9a8ff);          // hints under a title
+inline constexpr engine::Color kCard = hex(0x2b2080);           // a card's face
+inline constexpr engine::Color kWell = hex(0x120a33, 0.88f);    // the dark pill under a number or a bar
 inline constexpr engine::Color kOverlay = hex(0x0e0830, 0.92f); // a reward panel over its screen
-inline constexpr engine::Color kBar = hex(0x0c0628, 0.45f);   // the main menu's header
-inline constexpr engine::Color kNavBar = hex(0x0c0628, 0.4f);
+inline constexpr engine::Color kBar = hex(0x0c0628, 0.45f);     // the main menu's header
+inline constexpr engine::Color kNavBar = hex(0x0c0628, 0.4f);   // the main menu's bar of screens
 
 // A deep blue-violet background; `shade` in 0..1 moves it from violet towards blue.
 engine::Color blueViolet(float shade);

@@ -78,7 +78,7 @@ void GameScene::buildTrophyRoad()
     trophyManager_->skirmerName = &label(points, "RoadPointsName", {90, 780, 900, 100}, "", 60);
     trophyManager_->countPP = &label(points, "RoadPointsAmount", {190, 900, 700, 140}, "", 96);
 
-    // Over the whole road, its reward panels too.
+    // The road's heading, made last: it draws over everything on the road, its reward panels too.
     look::deco(road, "RoadTitle", {40, 60, 860, 110}, "Trophy Road", 72, look::kGold, "title headline");
     look::deco(road, "RoadHint", {40, 170, 1000, 70}, "Win trophies by opening boxes; collect a reward at every stop.", 34, look::kLilac);
 }
