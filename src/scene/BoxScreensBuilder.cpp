@@ -3,6 +3,7 @@
 #include "boxes/BoxController.h"
 #include "scene/Build.h"
 #include "scene/GameScene.h"
+#include "scene/Look.h"
 #include "shell/MobAdsInitialize.h"
 #include "state/JSONScript.h"
 #include "state/Player.h"
@@ -62,7 +63,7 @@ void GameScene::buildBoxScreens()
 {
     for (const ScreenNames& names : kScreens) {
         const std::string prefix = names.object;
-        engine::Panel& boxScreen = screen(scene_.root(), names.object, false);
+        engine::Panel& boxScreen = screen(scene_.root(), names.object, false, look::blueVioletFor(names.object));
         boxScreens_[names.key] = &boxScreen;
         auto& box = scene_.attach<BoxController>(boxScreen);
         name(std::string("boxController.") + names.key, box);
@@ -99,7 +100,7 @@ void GameScene::buildBoxScreens()
 
         engine::Panel& items = panel(boxScreen, prefix + "Items", {0, 0, 1080, 1920});
         box.itemParents = &items;
-        label(items, prefix + "Title", {40, 60, 860, 110}, names.title, 72);
+        look::title(items, prefix + "Title", {40, 60, 860, 110}, names.title);
         box.rewardShop = &panel(items, prefix + "Offer", {0, 0, 0, 0}, false);
 
         engine::Button& closed = button(boxScreen, prefix + "ClosedBox", {0, 200, 1080, 1500}, names.closedBox);
@@ -115,6 +116,7 @@ void GameScene::buildBoxScreens()
         reward.bind(box, "ShowNextDrop");
         box.RewardObj = &reward;
         box.ItemsAmountText = &label(reward, prefix + "ItemsLeft", {880, 60, 160, 160}, "0", 72);
+        look::pill(box.ItemsAmountText->style, look::hex(0xff4d5e), 160); // what is left to reveal, as a red badge
 
         engine::Panel& coins = view(reward, prefix + "Coins");
         box.CoinsObj = &coins;
@@ -164,7 +166,7 @@ void GameScene::buildBoxScreens()
         box.SkipButton = &skip;
         // The summary outlives the screen, which the finish closes: it lies over the screen
         // the player returns to.
-        engine::Panel& summary = rewardPanel(scene_.root(), prefix + "Summary");
+        engine::Panel& summary = rewardScreen(prefix + "Summary", look::blueVioletFor(prefix + "Summary"));
         label(summary, prefix + "SummaryTitle", {60, 240, 960, 110}, "This box gave", 72);
         box.SummaryText = &label(summary, prefix + "SummaryText", {90, 400, 900, 1000}, "", 48);
         box.SummaryObj = &summary;
