@@ -1,6 +1,7 @@
 #include "app/ContentSource.h"
 
 #include "engine/DataDir.h"
+#include "engine/Json.h"
 #include "frontend/headless/UserInput.h"
 #include "scene/Content.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // Where the content document comes from: the built-in one, or a file given with
 // --content. Problems come back as "content: ..." lines.
-#include "engine/Json.h"
+#include "engine/JsonFwd.h"
 #include "scene/Content.h"
 
 #include <optional>

@@ -5,7 +5,7 @@
 #include "boxes/Box.h"
 #include "boxes/RarityColors.h"
 #include "engine/Arg.h"
-#include "engine/Json.h"
+#include "engine/JsonFwd.h"
 #include "shell/Source.h"
 #include "state/SaveRecord.h"
 #include "state/Skirmer.h"

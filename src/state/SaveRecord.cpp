@@ -1,5 +1,7 @@
 #include "state/SaveRecord.h"
 
+#include "engine/Inspect.h"
+
 namespace skirmbox {
 
 void SaveSkirmPass::inspect(engine::Fields& f)

@@ -2,11 +2,13 @@
 // The save record: all of a player's progress, written whole to one file. Field names and
 // their order are the file's keys and their order, letter for letter, misspellings
 // included: saved files and the game's screens rely on them.
-#include "engine/Inspect.h"
-
 #include <cstdint>
 #include <string>
 #include <vector>
+
+namespace engine {
+class Fields;
+}
 
 namespace skirmbox {
 

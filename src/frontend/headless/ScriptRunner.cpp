@@ -2,6 +2,7 @@
 
 #include "boxes/Drop.h"
 #include "engine/Inspect.h"
+#include "engine/JsonNode.h"
 #include "engine/JsonText.h"
 #include "engine/Platform.h"
 #include "engine/RuntimeError.h"
