@@ -5,6 +5,7 @@
 #include "frontend/sdl/MixerAudio.h"
 #include "frontend/sdl/Synth.h"
 #include "frontend/sdl/VoiceMix.h"
+#include "frontend/headless/ContentLoader.h"
 #include "scene/Content.h"
 
 #include <algorithm>
@@ -15,7 +16,7 @@ namespace {
 
 TEST(Synth, EveryClipTheGameNamesIsMadeAudibleAtItsAnnouncedLength)
 {
-    const Content content = builtInContent();
+    const Content content = headless::builtInContent();
     const sdl::Synth synth(&content);
     const std::vector<std::string> names = synth.allNames();
     ASSERT_GE(names.size(), 1 + content.sounds.size());
@@ -75,7 +76,7 @@ class MixerTest : public testing::SdlTest {};
 // The device's callback runs on SDL's audio thread meanwhile (the sanitizers watch it).
 TEST_F(MixerTest, PlaysStopsAndMutesOnTheDummyDevice)
 {
-    const Content content = builtInContent();
+    const Content content = headless::builtInContent();
     engine::Log log;
     sdl::MixerAudio audio(&content, log);
     if (!audio.open()) GTEST_SKIP() << "the dummy audio driver did not open";
@@ -95,7 +96,7 @@ TEST_F(MixerTest, PlaysStopsAndMutesOnTheDummyDevice)
 // meets plays from this one.
 TEST_F(MixerTest, VoicesComeAndGoWhilePlaying)
 {
-    const Content& content = builtInContent();
+    const Content& content = headless::builtInContent();
     engine::Log log;
     sdl::MixerAudio audio(&content, log);
     if (!audio.open()) GTEST_SKIP() << "the dummy audio driver did not open";

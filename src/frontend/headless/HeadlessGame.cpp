@@ -2,6 +2,7 @@
 
 #include "boxes/BoxController.h"
 #include "boxes/Drop.h"
+#include "frontend/headless/ContentLoader.h"
 #include "state/JSONScript.h"
 
 #include <stdexcept>

@@ -6,6 +6,7 @@
 #include "engine/JsonText.h"
 #include "engine/PlatformServices.h"
 #include "engine/RuntimeError.h"
+#include "frontend/headless/ContentLoader.h"
 #include "frontend/headless/ScriptPath.h"
 #include "frontend/headless/ScriptPlatform.h"
 #include "frontend/headless/UserInput.h"
@@ -251,13 +252,13 @@ private:
     void startScene()
     {
         std::vector<std::string> problems;
-        content_ = std::make_unique<Content>(readContent(contentDocument_, problems));
-        if (problems.empty()) checkContent(*content_, problems);
-        if (!problems.empty()) {
+        auto content = readCheckedContent(contentDocument_, problems);
+        if (!content) {
             std::string message;
-            for (const std::string& p : problems) message += (message.empty() ? "content: " : "\ncontent: ") + p;
+            for (const std::string& p : problems) message += (message.empty() ? "" : "\n") + p;
             cannotRun(message);
         }
+        content_ = std::make_unique<Content>(std::move(*content));
         const char* gameId = std::getenv("SKIRMBOX_ADS_GAME_ID");
         platform_ = std::make_unique<engine::Platform>(services_.platform(audio_, adverts_, browser_, gameId ? gameId : ""));
         game_ = std::make_unique<GameScene>(*platform_, *content_);
