@@ -22,6 +22,7 @@
 #include "frontend/sdl/OffScreen.h"
 #include "frontend/sdl/SceneView.h"
 #include "frontend/sdl/Sdl.h"
+#include "frontend/headless/ContentLoader.h"
 #include "scene/Content.h"
 #include "scene/GameScene.h"
 
@@ -90,16 +91,7 @@ std::vector<ScreenScript> screens()
     return out;
 }
 
-const engine::Json& contentDocument()
-{
-    static const engine::Json document = [] {
-        engine::JsonError error;
-        auto parsed = engine::parseJson(skirmbox::builtInContentText(), skirmbox::kContentMaxDepth, error);
-        if (!parsed) throw std::runtime_error("the built-in content does not parse");
-        return *parsed;
-    }();
-    return document;
-}
+const engine::Json& contentDocument() { return skirmbox::headless::builtInContentDocument(); }
 
 // Fonts need SDL_ttf for the whole run; the software renderer on a surface needs no video.
 struct Ttf {

@@ -8,6 +8,7 @@
 #include "simulation/OpeningTally.h"
 #include "boxes/StartingCollection.h"
 #include "engine/Json.h"
+#include "frontend/headless/ContentLoader.h"
 #include "scene/Content.h"
 
 #include <benchmark/benchmark.h>
@@ -19,7 +20,7 @@ namespace {
 
 using namespace skirmbox;
 
-const Content& builtIn() { return builtInContent(); }
+const Content& builtIn() { return headless::builtInContent(); }
 
 const Box& boxNamed(const std::string& kind)
 {

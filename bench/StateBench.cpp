@@ -5,6 +5,7 @@
 #include "bench/TempDir.h"
 #include "collection/SkirmersManager.h"
 #include "frontend/headless/HeadlessGame.h"
+#include "engine/Json.h"
 #include "history/OpeningHistory.h"
 #include "state/JSONScript.h"
 #include "state/SaveCodec.h"

@@ -3,8 +3,7 @@
 #include "boxes/BoxController.h"
 #include "boxes/Drop.h"
 #include "engine/DataDir.h"
-#include "engine/Platform.h"
-#include "engine/Preferences.h"
+#include "engine/PlatformServices.h"
 #include "frontend/headless/ScriptPlatform.h"
 #include "scene/GameScene.h"
 #include "state/JSONScript.h"
@@ -51,7 +50,7 @@ constexpr int kOpeningsPerScreen = 2;
 class Tour {
 public:
     Tour(const Content& content, const std::filesystem::path& dataDir)
-        : content_(content), log_([this](std::string_view line) { keep(line); }), dataDir_(dataDir)
+        : content_(content), dataDir_(dataDir), services_([this](std::string_view line) { keep(line); }, dataDir_)
     {
         // As in a new process: nothing pending from the previous input's game.
         Drop::resetProcessState();
@@ -260,16 +259,12 @@ private:
 
     const Content& content_;
     std::deque<std::string> lastLines_;
-    engine::Log log_;
-    engine::Dispatcher dispatcher_{log_};
-    engine::Scheduler scheduler_{dispatcher_};
-    engine::Random random_;
     engine::DataDir dataDir_;
-    engine::Preferences preferences_{dataDir_, log_};
+    engine::PlatformServices services_;
     headless::ScriptAudio audio_{[](const std::string&) {}};
     headless::ScriptAdverts adverts_{[](const std::string&) {}};
     headless::ScriptBrowser browser_{[](const std::string&) {}};
-    engine::Platform platform_{log_, dispatcher_, scheduler_, random_, preferences_, dataDir_, audio_, adverts_, browser_};
+    engine::Platform platform_ = services_.platform(audio_, adverts_, browser_);
     std::unique_ptr<GameScene> game_;
     int openings_ = 0;
 };

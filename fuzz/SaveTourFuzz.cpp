@@ -3,7 +3,7 @@
 // its amounts, lists and flags say.
 #include "GameTour.h"
 #include "engine/DataDir.h"
-#include "scene/Content.h"
+#include "frontend/headless/ContentLoader.h"
 #include "state/JSONScript.h"
 #include "state/SaveCodec.h"
 
@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!skirmbox::parseSave(text, problem)) return 0;
     const std::filesystem::path& dir = scratch.fresh();
     engine::DataDir(dir).replace(skirmbox::JSONScript::kFileName, text);
-    skirmbox::fuzz::playTour(skirmbox::builtInContent(), dir);
+    skirmbox::fuzz::playTour(skirmbox::headless::builtInContent(), dir);
     for (const auto& entry : std::filesystem::directory_iterator(dir))
         if (entry.path().filename().string().find("unreadable") != std::string::npos) {
             std::fprintf(stderr, "tour: a save the loader accepts was kept aside as %s\n", entry.path().filename().c_str());

@@ -4,7 +4,7 @@
 #include "GameTour.h"
 #include "engine/Json.h"
 #include "frontend/headless/ScriptRunner.h"
-#include "scene/Content.h"
+#include "frontend/headless/ContentLoader.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -33,14 +33,7 @@ bool quickEnough(const std::string& text)
     return true;
 }
 
-const engine::Json& content()
-{
-    static const engine::Json document = [] {
-        engine::JsonError error;
-        return *engine::parseJson(skirmbox::builtInContentText(), skirmbox::kContentMaxDepth, error);
-    }();
-    return document;
-}
+const engine::Json& content() { return skirmbox::headless::builtInContentDocument(); }
 
 } // namespace
 

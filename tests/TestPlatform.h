@@ -1,7 +1,7 @@
 #pragma once
 // A platform for unit tests: a temporary data directory, a log that keeps its lines, and
 // services that record what was asked of them.
-#include "engine/Platform.h"
+#include "engine/PlatformServices.h"
 
 #include <filesystem>
 #include <memory>
@@ -53,16 +53,14 @@ private:
 struct TestPlatform {
     TempDir temp;
     std::vector<std::string> lines;
-    engine::Log log{[this](std::string_view line) { lines.emplace_back(line); }};
-    engine::Dispatcher dispatcher{log};
-    engine::Scheduler scheduler{dispatcher};
-    engine::Random random;
     engine::DataDir dataDir{temp.path()};
-    engine::Preferences preferences{dataDir, log};
+    engine::PlatformServices services{[this](std::string_view line) { lines.emplace_back(line); }, dataDir};
     NullAudio audio;
     NullAdverts adverts;
     NullBrowser browser;
-    engine::Platform platform{log, dispatcher, scheduler, random, preferences, dataDir, audio, adverts, browser};
+    engine::Platform platform = services.platform(audio, adverts, browser);
+    const engine::Dispatcher& dispatcher = services.dispatcher();
+    engine::Scheduler& scheduler = services.scheduler();
 };
 
 } // namespace skirmbox::testing

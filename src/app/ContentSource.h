@@ -1,21 +1,18 @@
 #pragma once
-// Where the content document comes from: the built-in one, or a file given with
-// --content. Problems come back as "content: ..." lines.
-#include "engine/Json.h"
+// The content the command line names: the file given with --content, or the built-in
+// document, loaded by frontend/headless/ContentLoader.h. Problems go to standard error, one
+// "content: ..." line each, and nothing is given.
+#include "engine/JsonFwd.h"
 #include "scene/Content.h"
 
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace skirmbox::app {
 
-// The parsed document, or nullopt with the problems.
-std::optional<engine::Json> loadContentDocument(const std::optional<std::string>& file, std::vector<std::string>& problems);
-
-// Reads and checks the document; the problems, each as a "content: ..." line.
-std::vector<std::string> validateContentDocument(const engine::Json& document);
-// The same, keeping what was read: the content, or nullopt with the problems.
-std::optional<Content> readCheckedContent(const engine::Json& document, std::vector<std::string>& problems);
+// The document, checked but kept as a document (the script runner edits it before it reads).
+std::optional<engine::Json> checkedContentDocument(const std::optional<std::string>& file);
+// The content, read once and kept.
+std::optional<Content> checkedContent(const std::optional<std::string>& file);
 
 } // namespace skirmbox::app

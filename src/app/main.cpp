@@ -69,24 +69,13 @@ bool parseOptions(int argc, char** argv, int first, Options& options)
     return true;
 }
 
-// The content document, checked; prints the problems and returns nullopt when it is broken.
-std::optional<engine::Json> checkedContent(const Options& options)
-{
-    std::vector<std::string> problems;
-    auto document = skirmbox::app::loadContentDocument(options.content, problems);
-    if (document) problems = skirmbox::app::validateContentDocument(*document);
-    for (const std::string& p : problems) std::cerr << p << "\n";
-    if (!problems.empty()) return std::nullopt;
-    return document;
-}
-
 int runContent(const Options& options)
 {
     if (!options.positional.empty()) {
         std::cerr << "skirmbox content: unexpected argument " << excerpt(options.positional.front()) << "\n" << kUsage;
         return kUsageError;
     }
-    const auto document = checkedContent(options);
+    const auto document = skirmbox::app::checkedContentDocument(options.content);
     if (!document) return kUsageError;
     std::cout << document->dump(2) << "\n";
     return 0;
@@ -96,7 +85,7 @@ int runContent(const Options& options)
 // line ran. `out` gets the script's event lines.
 int runScriptWith(const Options& options, std::ostream& out, const std::function<int(skirmbox::headless::ScriptRunner&)>& afterwards)
 {
-    auto document = checkedContent(options);
+    auto document = skirmbox::app::checkedContentDocument(options.content);
     if (!document) return kUsageError;
 
     // A script file is read whole before anything runs: one that cannot be read, or is too
@@ -204,14 +193,7 @@ int runPlay(const Options& options, std::chrono::steady_clock::time_point starte
         std::cerr << "skirmbox play: unexpected argument " << excerpt(options.positional.front()) << "\n" << kUsage;
         return kUsageError;
     }
-    auto reading = std::async(std::launch::async, [&options]() -> std::optional<skirmbox::Content> {
-        std::vector<std::string> problems;
-        std::optional<skirmbox::Content> content;
-        if (const auto document = skirmbox::app::loadContentDocument(options.content, problems))
-            content = skirmbox::app::readCheckedContent(*document, problems); // read once, kept
-        for (const std::string& p : problems) std::cerr << p << "\n";
-        return content;
-    });
+    auto reading = std::async(std::launch::async, [&options] { return skirmbox::app::checkedContent(options.content); });
     std::optional<skirmbox::Content> content;
     const skirmbox::sdl::ContentWait waitForContent = [&]() -> const skirmbox::Content* {
         try {

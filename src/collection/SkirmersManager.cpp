@@ -2,6 +2,7 @@
 
 #include "collection/PowerLevelTable.h"
 #include "engine/Checked.h"
+#include "engine/JsonNode.h"
 
 namespace skirmbox {
 namespace {

@@ -2,17 +2,21 @@
 // Read-only reflection of the game's state for scripts: a path such as
 // `trophyManager.trophyAward[3].Award.interactable` is walked node by node. Components and
 // records list their fields with `inspect(Fields&)`; the nodes made here turn each kind of
-// field into the JSON that `print` shows.
+// field into the JSON that `print` shows. The JSON itself is made out of line (and in
+// engine/JsonNode.h), so that the many headers listing fields never parse the JSON library.
+#include "engine/Color.h"
 #include "engine/Component.h"
-#include "engine/Json.h"
+#include "engine/JsonFwd.h"
 #include "engine/Ref.h"
 #include "engine/SceneObject.h"
 #include "engine/Sprite.h"
 
 #include <concepts>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -61,29 +65,20 @@ concept Keyed = requires(const T& t) { { t.referenceKey() } -> std::convertible_
 template <class T>
 concept NamedEnum = std::is_enum_v<T> && requires(T e) { { enumName(e) } -> std::convertible_to<std::string_view>; };
 
-class JsonNode : public Node {
-public:
-    explicit JsonNode(Json value) : value_(std::move(value)) {}
-    Json value() const override { return value_; }
-    NodePtr field(std::string_view name) const override
-    {
-        if (!value_.is_object() || !value_.contains(name)) return nullptr;
-        return std::make_shared<JsonNode>(value_[std::string(name)]);
-    }
-    NodePtr element(std::size_t index) const override
-    {
-        return value_.is_array() && index < value_.size() ? std::make_shared<JsonNode>(value_[index]) : nullptr;
-    }
-
-private:
-    Json value_;
-};
+// Leaves: a value as JSON. `nameNode` prints an empty name (no sprite, no clip) as null.
+NodePtr boolNode(bool value);
+NodePtr intNode(std::int32_t value);
+NodePtr floatNode(float value);
+NodePtr stringNode(std::string value);
+NodePtr nameNode(const std::string& name);
+NodePtr colorNode(const Color& color);
+NodePtr nullNode();
 
 // A scene object: its description, its properties by name, and its descendants by name.
 class ObjectNode : public Node {
 public:
     explicit ObjectNode(SceneObject* object) : object_(object) {}
-    Json value() const override { return object_ ? object_->describe() : Json(nullptr); }
+    Json value() const override;
     NodePtr field(std::string_view name) const override;
     SceneObject* object() const override { return object_; }
 
@@ -104,46 +99,54 @@ private:
     Component* component_;
 };
 
+// A record whose fields are listed by `list`: it prints as an object of them.
+class ListedFieldsNode : public Node {
+public:
+    Json value() const override;
+    NodePtr field(std::string_view name) const override;
+
+protected:
+    virtual void list(Fields& f) const = 0;
+};
+
 // A record whose fields are listed by a function (a class of static fields, say).
-class FieldsNode : public Node {
+class FieldsNode : public ListedFieldsNode {
 public:
     explicit FieldsNode(std::function<void(Fields&)> list) : list_(std::move(list)) {}
-    Json value() const override { return fields().toJson(); }
-    NodePtr field(std::string_view name) const override { return fields().find(name); }
+
+protected:
+    void list(Fields& f) const override { list_(f); }
 
 private:
-    Fields fields() const
-    {
-        Fields f;
-        list_(f);
-        return f;
-    }
     std::function<void(Fields&)> list_;
 };
 
 template <Inspectable T>
-class RecordNode : public Node {
+class RecordNode : public ListedFieldsNode {
 public:
     explicit RecordNode(T* record) : record_(record) {}
-    Json value() const override { return fields().toJson(); }
-    NodePtr field(std::string_view name) const override { return fields().find(name); }
+
+protected:
+    void list(Fields& f) const override { record_->inspect(f); }
 
 private:
-    Fields fields() const
-    {
-        Fields f;
-        record_->inspect(f);
-        return f;
-    }
     T* record_;
 };
 
-// A reference to a record prints the record's key, but its fields can still be walked.
+// A reference to a record prints the record's key (null when unset); the record's fields
+// can still be walked.
+class KeyNode : public Node {
+public:
+    Json value() const override;
+
+protected:
+    virtual std::optional<std::string> key() const = 0;
+};
+
 template <class T>
-class ReferenceNode : public Node {
+class ReferenceNode : public KeyNode {
 public:
     explicit ReferenceNode(T* record) : record_(record) {}
-    Json value() const override { return record_ ? Json(record_->referenceKey()) : Json(nullptr); }
     NodePtr field(std::string_view name) const override
     {
         if constexpr (Inspectable<T>) {
@@ -155,8 +158,24 @@ public:
         return nullptr;
     }
 
+protected:
+    std::optional<std::string> key() const override
+    {
+        if (!record_) return std::nullopt;
+        return record_->referenceKey();
+    }
+
 private:
     T* record_;
+};
+
+// A list prints as an array of its elements.
+class SequenceNode : public Node {
+public:
+    Json value() const override;
+
+protected:
+    virtual std::size_t size() const = 0;
 };
 
 template <class T>
@@ -165,37 +184,36 @@ template <class P>
 NodePtr nodeOfPointer(P* pointer);
 
 template <class T>
-class ListNode : public Node {
+class ListNode : public SequenceNode {
 public:
     explicit ListNode(std::vector<T>* items) : items_(items) {}
-    Json value() const override
-    {
-        Json out = Json::array();
-        for (auto& item : *items_) out.push_back(nodeOf(item)->value());
-        return out;
-    }
     NodePtr element(std::size_t index) const override { return index < items_->size() ? nodeOf((*items_)[index]) : nullptr; }
+
+protected:
+    std::size_t size() const override { return items_->size(); }
 
 private:
     std::vector<T>* items_;
 };
-
-inline Json colorToJson(const Color& c) { return Json::array({jsonFloat(c.r), jsonFloat(c.g), jsonFloat(c.b), jsonFloat(c.a)}); }
 
 template <class T>
 NodePtr nodeOf(T& value)
 {
     using U = std::remove_cv_t<T>;
     if constexpr (std::is_same_v<U, float>) {
-        return std::make_shared<JsonNode>(jsonFloat(value));
-    } else if constexpr (std::is_same_v<U, bool> || std::is_same_v<U, std::int32_t> || std::is_same_v<U, std::string>) {
-        return std::make_shared<JsonNode>(Json(value));
+        return floatNode(value);
+    } else if constexpr (std::is_same_v<U, bool>) {
+        return boolNode(value);
+    } else if constexpr (std::is_same_v<U, std::int32_t>) {
+        return intNode(value);
+    } else if constexpr (std::is_same_v<U, std::string>) {
+        return stringNode(value);
     } else if constexpr (NamedEnum<U>) {
-        return std::make_shared<JsonNode>(Json(std::string(enumName(value))));
+        return stringNode(std::string(enumName(value)));
     } else if constexpr (std::is_same_v<U, Sprite> || std::is_same_v<U, AudioClip>) {
-        return std::make_shared<JsonNode>(value.name.empty() ? Json(nullptr) : Json(value.name));
+        return nameNode(value.name);
     } else if constexpr (std::is_same_v<U, Color>) {
-        return std::make_shared<JsonNode>(colorToJson(value));
+        return colorNode(value);
     } else if constexpr (std::is_base_of_v<SceneObject, U>) {
         return std::make_shared<ObjectNode>(&value);
     } else if constexpr (std::is_base_of_v<Component, U>) {
@@ -224,7 +242,7 @@ NodePtr nodeOfPointer(P* pointer)
         return std::make_shared<ReferenceNode<U>>(pointer);
     } else {
         static_assert(Inspectable<U>, "no script view for this pointer type");
-        if (!pointer) return std::make_shared<JsonNode>(Json(nullptr));
+        if (!pointer) return nullNode();
         return std::make_shared<RecordNode<U>>(pointer);
     }
 }

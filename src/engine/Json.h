@@ -1,6 +1,8 @@
 #pragma once
 // Reading JSON from outside (save files, content documents, script arguments) with a limit
 // on nesting that is enforced while parsing, before deep input can exhaust the stack.
+#include "engine/JsonFwd.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cstddef>
@@ -9,8 +11,6 @@
 #include <string_view>
 
 namespace engine {
-
-using Json = nlohmann::ordered_json; // keeps the order of keys as written
 
 struct JsonError {
     std::string message; // e.g. "line 3, column 7: unexpected '}'"

@@ -1,5 +1,6 @@
 #include "engine/SceneObject.h"
 
+#include "engine/Json.h"
 #include "engine/Scene.h"
 
 namespace engine {

@@ -4,7 +4,7 @@
 // on it and below it that became visible; showing one that is already shown does nothing.
 // Each object carries a layout rectangle and a style for the renderer; game code never
 // reads those.
-#include "engine/Json.h"
+#include "engine/JsonFwd.h"
 #include "engine/Rect.h"
 #include "engine/Style.h"
 

@@ -1,5 +1,6 @@
 #include "engine/Widgets.h"
 
+#include "engine/Json.h"
 #include "engine/Scene.h"
 #include "engine/Utf8.h"
 

@@ -1,5 +1,6 @@
 #include "history/OpeningHistory.h"
 
+#include "engine/JsonNode.h"
 #include "engine/JsonRead.h"
 #include "engine/RuntimeError.h"
 #include "engine/Saturate.h"

@@ -6,12 +6,12 @@
 // history starts again, never blocking the game.
 #include "boxes/OpeningSummary.h"
 #include "engine/Component.h"
-#include "engine/Inspect.h"
-#include "engine/Json.h"
+#include "engine/JsonFwd.h"
 #include "engine/Widgets.h"
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 

@@ -5,7 +5,7 @@
 #include "boxes/Box.h"
 #include "boxes/RarityColors.h"
 #include "engine/Arg.h"
-#include "engine/Json.h"
+#include "engine/JsonFwd.h"
 #include "shell/Source.h"
 #include "state/SaveRecord.h"
 #include "state/Skirmer.h"
@@ -79,12 +79,9 @@ std::string_view builtInContentText();
 
 // Reads and checks a document. Every problem is collected, each naming its place, e.g.
 // "skirmers[12].starpowers: expected 2, found 1"; the content is usable only when none is.
+// Front ends and tools load a document through frontend/headless/ContentLoader.h.
 Content readContent(const engine::Json& document, std::vector<std::string>& problems);
 void checkContent(const Content& content, std::vector<std::string>& problems);
-
-// The built-in document, read and checked; raises std::runtime_error naming the first
-// problem when it does not check (it always does, unless the build's copy is broken).
-const Content& builtInContent();
 
 // A content document nests no deeper than this.
 constexpr std::size_t kContentMaxDepth = 16;

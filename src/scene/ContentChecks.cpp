@@ -8,7 +8,6 @@
 #include <charconv>
 #include <map>
 #include <set>
-#include <stdexcept>
 
 namespace skirmbox {
 namespace {
@@ -338,21 +337,6 @@ void checkContent(const Content& c, std::vector<std::string>& problems)
         check.present(JsonRead::item("sounds", i) + ".nameSource", c.sounds[i].nameSource);
         check.present(JsonRead::item("sounds", i) + ".audioClip", c.sounds[i].audioClip.name);
     }
-}
-
-const Content& builtInContent()
-{
-    static const Content content = [] {
-        engine::JsonError error;
-        const auto document = engine::parseJson(builtInContentText(), kContentMaxDepth, error);
-        if (!document) throw std::runtime_error("the built-in content: " + error.message);
-        std::vector<std::string> problems;
-        Content read = readContent(*document, problems);
-        if (problems.empty()) checkContent(read, problems);
-        if (!problems.empty()) throw std::runtime_error("the built-in content: " + problems.front());
-        return read;
-    }();
-    return content;
 }
 
 } // namespace skirmbox

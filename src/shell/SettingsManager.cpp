@@ -1,5 +1,7 @@
 #include "shell/SettingsManager.h"
 
+#include "engine/Inspect.h"
+
 namespace skirmbox {
 
 SettingsManager::SettingsManager() : SoundSettings("SettingsManager")

@@ -9,6 +9,7 @@
 // cannot be read is kept aside first (renamed beside it), and when even that fails (a
 // read-only folder), every save tries again first and writes nothing until it succeeds.
 #include "engine/Component.h"
+#include "engine/Inspect.h"
 #include "state/SaveRecord.h"
 
 #include <cstdint>

@@ -4,9 +4,10 @@
 // any order and unknown keys are ignored, but a missing key or a value of the wrong type
 // (a fraction, a number outside 32 bits, `true` for an amount) makes the whole text
 // unreadable; a half-read record is never returned.
-#include "engine/Json.h"
+#include "engine/JsonFwd.h"
 #include "state/SaveRecord.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>

@@ -1,30 +1,23 @@
 #include "state/SaveRecord.h"
 
+#include "engine/Inspect.h"
+#include "state/SaveFields.h"
+
 namespace skirmbox {
+namespace {
 
-void SaveSkirmPass::inspect(engine::Fields& f)
+// Scripts see a record's fields under the file's keys.
+template <class Record>
+void inspectSaveFields(Record& r, engine::Fields& f)
 {
-    f.add("idAward", idAward).add("haveAward", haveAward).add("openFreeAward", openFreeAward).add("openBuyAward", openBuyAward);
+    forEachSaveField<Record>([&](const auto& field) { f.add(field.key, r.*field.member); });
 }
 
-void SaveSkirmer::inspect(engine::Fields& f)
-{
-    f.add("PowerPoints", PowerPoints).add("LvlSkirmer", LvlSkirmer).add("idSkirmer", idSkirmer);
-    f.add("IGetSkirmer", IGetSkirmer).add("ISelectSkirmer", ISelectSkirmer);
-    f.add("idGadget", idGadget).add("FisrtGadgetDrop", FisrtGadgetDrop).add("FisrtGadgetSelect", FisrtGadgetSelect);
-    f.add("idGadget2", idGadget2).add("SecondGadgetDrop", SecondGadgetDrop).add("SecondGadgetSelect", SecondGadgetSelect);
-    f.add("idStarPower", idStarPower).add("FisrtStarPower", FisrtStarPower).add("FisrtStarPowerSelect", FisrtStarPowerSelect);
-    f.add("idStarPower2", idStarPower2).add("SecondStarPower", SecondStarPower).add("SecondStarPowerSelect", SecondStarPowerSelect);
-}
+} // namespace
 
-void SaveTrophyRoad::inspect(engine::Fields& f) { f.add("idAward", idAward).add("haveAward", haveAward); }
-
-void SaveSkirmerList::inspect(engine::Fields& f)
-{
-    f.add("saveSkirmPass", saveSkirmPass).add("SaveToken", SaveToken).add("IsBuyPass", IsBuyPass);
-    f.add("saveSkirmers", saveSkirmers).add("saveTrophyRoads", saveTrophyRoads).add("music", music);
-    f.add("trophySave", trophySave).add("coins", coins).add("gems", gems).add("coinsSkin", coinsSkin);
-    f.add("IsAccept", IsAccept).add("NamePlayer", NamePlayer).add("IsNamePanel", IsNamePanel);
-}
+void SaveSkirmPass::inspect(engine::Fields& f) { inspectSaveFields(*this, f); }
+void SaveSkirmer::inspect(engine::Fields& f) { inspectSaveFields(*this, f); }
+void SaveTrophyRoad::inspect(engine::Fields& f) { inspectSaveFields(*this, f); }
+void SaveSkirmerList::inspect(engine::Fields& f) { inspectSaveFields(*this, f); }
 
 } // namespace skirmbox

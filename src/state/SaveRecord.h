@@ -1,12 +1,15 @@
 #pragma once
-// The save record: all of a player's progress, written whole to one file. Field names and
-// their order are the file's keys and their order, letter for letter, misspellings
+// The save record: all of a player's progress, written whole to one file. The file's keys
+// and their order are described once, in state/SaveFields.h, for the writer, the reader and
+// the scripts' view; the members carry the same names, letter for letter, misspellings
 // included: saved files and the game's screens rely on them.
-#include "engine/Inspect.h"
-
 #include <cstdint>
 #include <string>
 #include <vector>
+
+namespace engine {
+class Fields;
+}
 
 namespace skirmbox {
 

@@ -1,3 +1,4 @@
+#include "engine/Json.h"
 #include "engine/Widgets.h"
 
 #include <cmath>

@@ -4,6 +4,7 @@
 #include "frontend/sdl/BandPainting.h"
 #include "frontend/sdl/Fonts.h"
 #include "frontend/sdl/WorkerPool.h"
+#include "frontend/headless/ContentLoader.h"
 #include "scene/Content.h"
 
 #include <gtest/gtest.h>
@@ -47,7 +48,7 @@ TEST(BandPainting, BandsOnSeveralThreadsGiveTheWholePicture)
     ASSERT_EQ(TTF_Init(), 0);
     {
         sdl::Fonts fonts;
-        const sdl::Art art(&builtInContent(), &fonts);
+        const sdl::Art art(&headless::builtInContent(), &fonts);
         sdl::WorkerPool pool(4);
         // Pictures with text in them (the fonts are shared), with many shapes, of odd sizes.
         struct Picture {

@@ -5,6 +5,7 @@
 #include "frontend/sdl/SceneView.h"
 #include "boxes/BoxController.h"
 #include "frontend/sdl/Shot.h"
+#include "frontend/headless/ContentLoader.h"
 #include "scene/Content.h"
 #include "scene/GameScene.h"
 #include "state/JSONScript.h"
@@ -28,7 +29,7 @@ protected:
     }
 
     testing::TestPlatform p;
-    Content content = builtInContent();
+    Content content = headless::builtInContent();
     std::unique_ptr<GameScene> game;
 };
 

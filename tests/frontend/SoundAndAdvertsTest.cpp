@@ -7,6 +7,7 @@
 #include "frontend/sdl/VoiceMix.h"
 #include "TestPlatform.h"
 #include "engine/InputRouter.h"
+#include "frontend/headless/ContentLoader.h"
 #include "scene/Content.h"
 #include "scene/GameScene.h"
 
@@ -18,7 +19,7 @@ namespace {
 
 TEST(Synth, EveryClipTheGameNamesIsMadeAudibleAtItsAnnouncedLength)
 {
-    const Content content = builtInContent();
+    const Content content = headless::builtInContent();
     const sdl::Synth synth(&content);
     const std::vector<std::string> names = synth.allNames();
     ASSERT_GE(names.size(), 1 + content.sounds.size());
@@ -78,7 +79,7 @@ class MixerTest : public testing::SdlTest {};
 // The device's callback runs on SDL's audio thread meanwhile (the sanitizers watch it).
 TEST_F(MixerTest, PlaysStopsAndMutesOnTheDummyDevice)
 {
-    const Content content = builtInContent();
+    const Content content = headless::builtInContent();
     engine::Log log;
     sdl::MixerAudio audio(&content, log);
     if (!audio.open()) GTEST_SKIP() << "the dummy audio driver did not open";
@@ -98,7 +99,7 @@ TEST_F(MixerTest, PlaysStopsAndMutesOnTheDummyDevice)
 // meets plays from this one.
 TEST_F(MixerTest, VoicesComeAndGoWhilePlaying)
 {
-    const Content& content = builtInContent();
+    const Content& content = headless::builtInContent();
     engine::Log log;
     sdl::MixerAudio audio(&content, log);
     if (!audio.open()) GTEST_SKIP() << "the dummy audio driver did not open";
@@ -166,7 +167,7 @@ TEST(HouseAdverts, WatchedToTheEndFinishesAndClosedEarlySkips)
 TEST(HouseAdverts, PlayOnTheirOwnScreenOverEverything)
 {
     testing::TestPlatform p;
-    Content content = builtInContent();
+    Content content = headless::builtInContent();
     content.initialSave.IsAccept = true;
     content.initialSave.IsNamePanel = true;
     GameScene game(p.platform, content);

@@ -4,6 +4,7 @@
 #include "SdlTestSupport.h"
 #include "engine/InputRouter.h"
 #include "frontend/sdl/SceneView.h"
+#include "frontend/headless/ContentLoader.h"
 #include "scene/Content.h"
 #include "scene/GameScene.h"
 #include "state/JSONScript.h"
@@ -30,7 +31,7 @@ protected:
 
     Content firstRunDone()
     {
-        Content c = builtInContent();
+        Content c = headless::builtInContent();
         c.initialSave.IsAccept = true;
         c.initialSave.IsNamePanel = true;
         c.initialSave.coins = 10000;

@@ -1,6 +1,7 @@
 // The history of openings survives a restart, and a broken history file is kept aside and
 // the history started anew without blocking the game.
 #include "TestPlatform.h"
+#include "engine/Json.h"
 #include "frontend/headless/HeadlessGame.h"
 #include "simulation/OddsScreen.h"
 #include "history/OpeningHistory.h"

@@ -1,6 +1,7 @@
 #include "TestPlatform.h"
 #include "engine/Json.h"
 #include "engine/Widgets.h"
+#include "frontend/headless/ContentLoader.h"
 #include "scene/Content.h"
 #include "scene/GameScene.h"
 #include "state/SaveCodec.h"
@@ -18,16 +19,7 @@ namespace {
 
 using engine::Json;
 
-const Json& builtIn()
-{
-    static const Json document = [] {
-        engine::JsonError error;
-        auto parsed = engine::parseJson(builtInContentText(), kContentMaxDepth, error);
-        if (!parsed) ADD_FAILURE() << "the built-in content does not parse: " << error.message;
-        return parsed ? *parsed : Json::object();
-    }();
-    return document;
-}
+const Json& builtIn() { return headless::builtInContentDocument(); }
 
 // As the game loads a document: the invariants are checked only on what could be read.
 std::vector<std::string> problemsOf(const Json& document)
@@ -310,7 +302,7 @@ TEST(Content, EveryProblemIsReportedNotOnlyTheFirst)
 // Content it is given, and negating that integer must not overflow.
 TEST(Content, TheLowest32BitMainMenuPriceIsShownWithoutOverflow)
 {
-    Content content = builtInContent();
+    Content content = headless::builtInContent();
     content.bigBoxBindings = {{"OpenBigBox", std::numeric_limits<std::int32_t>::min()}};
     testing::TestPlatform platform;
     GameScene scene(platform.platform, content);

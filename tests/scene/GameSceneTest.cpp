@@ -1,6 +1,7 @@
 // The game's scene as its builders make it from the built-in content.
 #include "TestPlatform.h"
 #include "engine/HeldReferences.h"
+#include "frontend/headless/ContentLoader.h"
 #include "scene/Content.h"
 #include "scene/GameScene.h"
 #include "tracks/TrophyManager.h"
@@ -17,7 +18,7 @@ namespace {
 TEST(GameSceneTest, AReferenceABuilderLeavesUnsetFailsTheCheckWithItsName)
 {
     testing::TestPlatform p;
-    const Content content = builtInContent();
+    const Content content = headless::builtInContent();
     GameScene game(p.platform, content); // checks once built: all set
     auto& road = static_cast<TrophyManager&>(*game.instances().at("trophyManager"));
 

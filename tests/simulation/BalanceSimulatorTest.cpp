@@ -7,6 +7,7 @@
 #include "boxes/StartingCollection.h"
 #include "engine/Json.h"
 #include "frontend/headless/HeadlessGame.h"
+#include "frontend/headless/ContentLoader.h"
 #include "scene/Content.h"
 #include "state/JSONScript.h"
 #include "state/Player.h"
@@ -21,7 +22,7 @@
 namespace skirmbox {
 namespace {
 
-const Content& builtIn() { return builtInContent(); }
+const Content& builtIn() { return headless::builtInContent(); }
 
 const Box& boxNamed(const std::string& kind)
 {

@@ -1,3 +1,4 @@
+#include "engine/Json.h"
 #include "engine/JsonText.h"
 #include "state/SaveCodec.h"
 

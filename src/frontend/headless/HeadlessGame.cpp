@@ -2,6 +2,7 @@
 
 #include "boxes/BoxController.h"
 #include "boxes/Drop.h"
+#include "frontend/headless/ContentLoader.h"
 #include "state/JSONScript.h"
 
 #include <stdexcept>
@@ -13,19 +14,17 @@ constexpr std::size_t kKeptLogLines = 4096;
 }
 
 HeadlessGame::HeadlessGame(const std::filesystem::path& dataDir, std::uint64_t seed)
-    : log_([this](std::string_view line) {
-          logLines_.emplace_back(line);
-          if (logLines_.size() > kKeptLogLines) logLines_.pop_front();
-      }),
-      random_(seed)
+    : dataDir_(dataDir), services_(
+                             [this](std::string_view line) {
+                                 logLines_.emplace_back(line);
+                                 if (logLines_.size() > kKeptLogLines) logLines_.pop_front();
+                             },
+                             dataDir_, seed),
+      platform_(services_.platform(audio_, adverts_, browser_))
 {
-    dataDir_ = std::make_unique<engine::DataDir>(dataDir);
-    preferences_ = std::make_unique<engine::Preferences>(*dataDir_, log_);
-    platform_ = std::make_unique<engine::Platform>(
-        engine::Platform{log_, dispatcher_, scheduler_, random_, *preferences_, *dataDir_, audio_, adverts_, browser_});
     content_ = builtInContent();
     Drop::resetProcessState();
-    scene_ = std::make_unique<GameScene>(*platform_, content_);
+    scene_ = std::make_unique<GameScene>(platform_, content_);
     scene_->start();
 }
 
@@ -50,7 +49,8 @@ void HeadlessGame::openBox(const std::string& kind)
     do box.dispatch("reveal", "ShowNextDrop");
     while (box.RewardObj->active());
     constexpr double kCountdownSeconds = 3.5;
-    scheduler_.runUntil(scheduler_.now() + engine::secondsToTicks(kCountdownSeconds));
+    engine::Scheduler& scheduler = services_.scheduler();
+    scheduler.runUntil(scheduler.now() + engine::secondsToTicks(kCountdownSeconds));
 }
 
 } // namespace skirmbox::headless

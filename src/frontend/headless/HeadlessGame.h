@@ -2,7 +2,7 @@
 // The whole game in one object, without a window: a platform of stand-ins on a data
 // directory, the built-in (or a given) content, and the scene, started. For tools that
 // drive the game from code: benchmarks, the crash and soak tests.
-#include "engine/Platform.h"
+#include "engine/PlatformServices.h"
 #include "frontend/headless/ScriptPlatform.h"
 #include "scene/Content.h"
 #include "scene/GameScene.h"
@@ -26,8 +26,8 @@ public:
     explicit HeadlessGame(const std::filesystem::path& dataDir, std::uint64_t seed = engine::Random::kDefaultSeed);
     ~HeadlessGame();
 
-    engine::DataDir& dataDir() { return *dataDir_; }
-    engine::Random& random() { return random_; }
+    engine::DataDir& dataDir() { return dataDir_; }
+    engine::Random& random() { return services_.random(); }
     GameScene& scene() { return *scene_; }
     // The latest log lines (the oldest go beyond a few thousand, so long runs stay flat).
     const std::deque<std::string>& logLines() const { return logLines_; }
@@ -41,16 +41,12 @@ public:
 
 private:
     std::deque<std::string> logLines_;
-    engine::Log log_;
-    engine::Dispatcher dispatcher_{log_};
-    engine::Scheduler scheduler_{dispatcher_};
-    engine::Random random_;
-    std::unique_ptr<engine::DataDir> dataDir_;
-    std::unique_ptr<engine::Preferences> preferences_;
+    engine::DataDir dataDir_;
+    engine::PlatformServices services_;
     ScriptAudio audio_{[](const std::string&) {}};
     ScriptAdverts adverts_{[](const std::string&) {}};
     ScriptBrowser browser_{[](const std::string&) {}};
-    std::unique_ptr<engine::Platform> platform_;
+    engine::Platform platform_;
     Content content_;
     std::unique_ptr<GameScene> scene_;
 };

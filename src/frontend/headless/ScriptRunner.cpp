@@ -3,9 +3,11 @@
 #include "boxes/Drop.h"
 #include "engine/InputRouter.h"
 #include "engine/Inspect.h"
+#include "engine/JsonNode.h"
 #include "engine/JsonText.h"
-#include "engine/Platform.h"
+#include "engine/PlatformServices.h"
 #include "engine/RuntimeError.h"
+#include "frontend/headless/ContentLoader.h"
 #include "frontend/headless/ScriptPath.h"
 #include "frontend/headless/ScriptPlatform.h"
 #include "frontend/headless/UserInput.h"
@@ -137,11 +139,10 @@ class ScriptRunner::Session {
 public:
     Session(std::ostream& out, std::ostream& err, std::filesystem::path dataDir, Json content)
         : out_(out), err_(err), dataDir_(std::move(dataDir)), contentDocument_(std::move(content)),
-          log_([this](std::string_view line) { emit("log: " + std::string(line)); }), dispatcher_(log_),
+          services_([this](std::string_view line) { emit("log: " + std::string(line)); }, dataDir_),
           audio_([this](const std::string& line) { emit(line); }), adverts_([this](const std::string& line) { emit(line); }),
           browser_([this](const std::string& line) { emit(line); })
     {
-        preferences_ = std::make_unique<engine::Preferences>(dataDir_, log_);
         Drop::resetProcessState();
     }
 
@@ -187,7 +188,7 @@ private:
         std::string rest;
         const std::string command = firstWord(text, rest);
         checkPhase(command, rest);
-        if (command == "seed") random_.reseed(static_cast<std::uint64_t>(integerArgument(rest, 0, std::numeric_limits<long long>::max())));
+        if (command == "seed") services_.random().reseed(static_cast<std::uint64_t>(integerArgument(rest, 0, std::numeric_limits<long long>::max())));
         else if (command == "content") editContent(rest);
         else if (command == "start") startScene();
         else if (command == "quit") quitScene();
@@ -252,17 +253,15 @@ private:
     void startScene()
     {
         std::vector<std::string> problems;
-        content_ = std::make_unique<Content>(readContent(contentDocument_, problems));
-        if (problems.empty()) checkContent(*content_, problems);
-        if (!problems.empty()) {
+        auto content = readCheckedContent(contentDocument_, problems);
+        if (!content) {
             std::string message;
-            for (const std::string& p : problems) message += (message.empty() ? "content: " : "\ncontent: ") + p;
+            for (const std::string& p : problems) message += (message.empty() ? "" : "\n") + p;
             cannotRun(message);
         }
-        scheduler_ = std::make_unique<engine::Scheduler>(dispatcher_);
-        platform_ = std::make_unique<engine::Platform>(engine::Platform{log_, dispatcher_, *scheduler_, random_, *preferences_,
-                                                                        dataDir_, audio_, adverts_, browser_});
-        if (const char* gameId = std::getenv("SKIRMBOX_ADS_GAME_ID")) platform_->adsGameId = gameId;
+        content_ = std::make_unique<Content>(std::move(*content));
+        const char* gameId = std::getenv("SKIRMBOX_ADS_GAME_ID");
+        platform_ = std::make_unique<engine::Platform>(services_.platform(audio_, adverts_, browser_, gameId ? gameId : ""));
         game_ = std::make_unique<GameScene>(*platform_, *content_);
         phase_ = Phase::Running;
         game_->start();
@@ -279,7 +278,6 @@ private:
     {
         game_.reset();
         platform_.reset();
-        scheduler_.reset();
         adverts_.setListener(nullptr);
     }
 
@@ -288,13 +286,13 @@ private:
         quitScene();
         stopScene();
         // A new process reads its preferences afresh and has an empty pending drop.
-        preferences_ = std::make_unique<engine::Preferences>(dataDir_, log_);
+        services_.restart();
         Drop::resetProcessState();
         phase_ = Phase::BeforeStart;
         startScene();
     }
 
-    void advance(engine::Ticks ticks) { game_->scene().runUntil(scheduler_->now() + ticks); }
+    void advance(engine::Ticks ticks) { game_->scene().runUntil(services_.scheduler().now() + ticks); }
 
     void frames(const std::string& rest)
     {
@@ -332,13 +330,13 @@ private:
         const std::string first = name(0);
         if (first == "prefs") {
             Json values = Json::object();
-            for (const auto& [key, value] : preferences_->all()) values[key] = value;
+            for (const auto& [key, value] : services_.preferences().all()) values[key] = value;
             return std::make_shared<engine::JsonNode>(values);
         }
         if (first == "files") return std::make_shared<engine::JsonNode>(Json(dataDir_.list()));
         if (!game_) cannotRun(quote(first) + " needs the game started");
-        if (first == "rand") return std::make_shared<engine::JsonNode>(Json(random_.queued()));
-        if (first == "clock") return std::make_shared<engine::JsonNode>(Json(engine::ticksToSeconds(scheduler_->now())));
+        if (first == "rand") return std::make_shared<engine::JsonNode>(Json(services_.random().queued()));
+        if (first == "clock") return std::make_shared<engine::JsonNode>(Json(engine::ticksToSeconds(services_.scheduler().now())));
         if (first == "Drop") return std::make_shared<engine::FieldsNode>([](engine::Fields& f) { Drop::inspect(f); });
         if (first == "skirmer") {
             ++next;
@@ -426,7 +424,7 @@ private:
         std::vector<double> draws;
         for (std::string word; values >> word;) draws.push_back(numberArgument(word));
         if (draws.empty()) cannotRun("rand needs at least one value");
-        random_.queue(draws);
+        services_.random().queue(draws);
     }
 
     void ads(const std::string& rest)
@@ -443,7 +441,7 @@ private:
         const std::string kind = firstWord(args, tail);
         engine::AdListener* listener = adverts_.listener();
         const auto notify = [&](const std::function<void(engine::AdListener&)>& call) {
-            if (listener) dispatcher_.run("advert " + kind, [&] { call(*listener); });
+            if (listener) services_.dispatcher().run("advert " + kind, [&] { call(*listener); });
         };
         if (kind == "ready" && !tail.empty()) notify([&](engine::AdListener& l) { l.onAdReady(tail); });
         else if (kind == "start" && !tail.empty()) notify([&](engine::AdListener& l) { l.onAdStart(tail); });
@@ -532,9 +530,9 @@ private:
         std::string valueText;
         const std::string key = firstWord(args, valueText);
         if (key.empty()) cannotRun("pref needs a key");
-        if (what == "delete" && valueText.empty()) preferences_->remove(key);
+        if (what == "delete" && valueText.empty()) services_.preferences().remove(key);
         else if (what == "set")
-            preferences_->set(key, static_cast<std::int32_t>(integerArgument(valueText, std::numeric_limits<std::int32_t>::min(),
+            services_.preferences().set(key, static_cast<std::int32_t>(integerArgument(valueText, std::numeric_limits<std::int32_t>::min(),
                                                                              std::numeric_limits<std::int32_t>::max())));
         else cannotRun("pref takes delete KEY or set KEY N");
     }
@@ -543,15 +541,11 @@ private:
     std::ostream& err_;
     engine::DataDir dataDir_;
     Json contentDocument_;
-    engine::Log log_;
-    engine::Dispatcher dispatcher_;
-    engine::Random random_;
+    engine::PlatformServices services_;
     ScriptAudio audio_;
     ScriptAdverts adverts_;
     ScriptBrowser browser_;
-    std::unique_ptr<engine::Preferences> preferences_;
     std::unique_ptr<Content> content_;
-    std::unique_ptr<engine::Scheduler> scheduler_;
     std::unique_ptr<engine::Platform> platform_;
     std::unique_ptr<GameScene> game_;
     Phase phase_ = Phase::BeforeStart;

@@ -3,7 +3,7 @@
 // script of one command per line (see the README). Output goes to `out`, one line per
 // event; a failed expectation or a line that cannot run is reported on `err` with its line
 // number, and ends the script with exit status 1 or 2.
-#include "engine/Json.h"
+#include "engine/JsonFwd.h"
 
 #include <cstddef>
 #include <filesystem>

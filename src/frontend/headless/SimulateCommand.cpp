@@ -5,6 +5,7 @@
 #include "boxes/StartingCollection.h"
 #include "engine/DataDir.h"
 #include "engine/Json.h"
+#include "frontend/headless/ContentLoader.h"
 #include "frontend/headless/HistogramSvg.h"
 #include "frontend/headless/UserInput.h"
 #include "scene/Content.h"
@@ -160,30 +161,11 @@ std::optional<std::string> readFile(const std::string& name, std::string& proble
 }
 
 // The content, checked; every problem goes to `err` as a "content: ..." line.
-std::optional<Content> loadContent(const std::optional<std::string>& file, std::ostream& err)
+std::optional<Content> checkedContent(const std::optional<std::string>& file, std::ostream& err)
 {
-    std::string text(builtInContentText());
-    const std::string name = file ? excerpt(*file) : "built-in content";
-    if (file) {
-        std::string problem;
-        auto read = readFile(*file, problem);
-        if (!read) {
-            err << "content: " << name << ": " << problem << "\n";
-            return std::nullopt;
-        }
-        text = std::move(*read);
-    }
-    engine::JsonError error;
-    const auto document = engine::parseJson(text, kContentMaxDepth, error);
-    if (!document) {
-        err << "content: " << name << ": " << excerpt(error.message) << "\n";
-        return std::nullopt;
-    }
     std::vector<std::string> problems;
-    Content content = readContent(*document, problems);
-    if (problems.empty()) checkContent(content, problems);
-    for (const std::string& p : problems) err << "content: " << p << "\n";
-    if (!problems.empty()) return std::nullopt;
+    auto content = loadContent(file, problems);
+    for (const std::string& p : problems) err << p << "\n";
     return content;
 }
 
@@ -344,7 +326,7 @@ HistogramPlot plotOf(const Options& options, const Start& start, const Collectio
 
 int simulate(const Options& options, std::ostream& out, std::ostream& err, ProgressBar::Shown progress)
 {
-    const std::optional<Content> content = loadContent(options.content, err);
+    const std::optional<Content> content = checkedContent(options.content, err);
     if (!content) return kUsageError;
     const Box* box = nullptr;
     std::string names;

@@ -2,7 +2,7 @@
 
 #include "engine/DataDir.h"
 #include "engine/Json.h"
-#include "engine/Platform.h"
+#include "engine/PlatformServices.h"
 #include "engine/RegularFile.h"
 #include "frontend/sdl/Art.h"
 #include "frontend/sdl/Fonts.h"
@@ -45,12 +45,12 @@ void setIcon(SDL_Window* window, const Art& art)
 class Session {
 public:
     Session(const Content& content, engine::DataDir& dataDir, SDL_Window* window, SDL_Renderer* renderer)
-        : content_(content), window_(window), renderer_(renderer), log_([](std::string_view line) {
+        : content_(content), window_(window), renderer_(renderer),
+          services_([](std::string_view line) {
               SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "%.*s", static_cast<int>(line.size()), line.data());
-          }),
-          dispatcher_(log_), scheduler_(dispatcher_), random_(SDL_GetPerformanceCounter()), dataDir_(dataDir), preferences_(dataDir_, log_),
-          audio_(&content, log_), adverts_(dispatcher_, [] { return SDL_GetTicks64(); }, kPlacements), browser_(log_),
-          platform_{log_, dispatcher_, scheduler_, random_, preferences_, dataDir_, audio_, adverts_, browser_, adsGameIdFrom(dataDir.path(), log_)},
+          }, dataDir, SDL_GetPerformanceCounter()),
+          audio_(&content, services_.log()), adverts_(services_.dispatcher(), [] { return SDL_GetTicks64(); }, kPlacements),
+          browser_(services_.log()), platform_(services_.platform(audio_, adverts_, browser_, adsGameIdFrom(dataDir.path(), services_.log()))),
           art_(&content, &fonts_)
     {
         startMs_ = SDL_GetTicks64();
@@ -77,7 +77,7 @@ public:
             draw();
         }
         const auto firstFrame = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
-        log_.write("first frame drawn " + std::to_string(firstFrame.count()) + " ms after start");
+        services_.log().write("first frame drawn " + std::to_string(firstFrame.count()) + " ms after start");
         setIcon(window_, art_);
         audio_.prepare(); // the loading screen is up; the music starts when it ends
 
@@ -116,7 +116,7 @@ private:
         const std::uint64_t now = SDL_GetTicks64();
         if (busy_) return static_cast<long long>(std::max<std::uint64_t>(lastFrameMs_ + kFrameMs, now) - now);
         std::uint64_t due = std::numeric_limits<std::uint64_t>::max();
-        const engine::Ticks next = scheduler_.nextDue();
+        const engine::Ticks next = services_.scheduler().nextDue();
         if (next != std::numeric_limits<engine::Ticks>::max()) {
             const double seconds = engine::ticksToSeconds(std::max<engine::Ticks>(next, 0));
             due = startMs_ + pausedMs_ + static_cast<std::uint64_t>(std::ceil(seconds * 1000.0));
@@ -145,7 +145,7 @@ private:
     // One turn: the game's frames and due timers up to now, then a redraw if anything changed.
     void step(bool input)
     {
-        game_->scene().runUntil(std::max(engineNow(), scheduler_.now()));
+        game_->scene().runUntil(std::max(engineNow(), services_.scheduler().now()));
         adverts_.update();
         const bool moving = view_->animate(nowSeconds());
         // Against the scene as the last turn left it (input since then draws anyway): one
@@ -204,12 +204,7 @@ private:
     const Content& content_;
     SDL_Window* window_;
     SDL_Renderer* renderer_;
-    engine::Log log_;
-    engine::Dispatcher dispatcher_;
-    engine::Scheduler scheduler_;
-    engine::Random random_;
-    engine::DataDir& dataDir_;
-    engine::Preferences preferences_;
+    engine::PlatformServices services_;
     MixerAudio audio_;
     HouseAdverts adverts_;
     SystemBrowser browser_;

@@ -4,6 +4,7 @@
 #include "TestPlatform.h"
 #include "engine/Json.h"
 #include "frontend/headless/ScriptRunner.h"
+#include "frontend/headless/ContentLoader.h"
 #include "scene/Content.h"
 
 #include <gtest/gtest.h>
@@ -22,13 +23,11 @@ struct Ran {
 Ran runScript(const std::string& text)
 {
     testing::TempDir temp;
-    engine::JsonError error;
-    auto content = engine::parseJson(builtInContentText(), kContentMaxDepth, error);
-    EXPECT_TRUE(content) << error.message;
+    engine::Json content = builtInContentDocument();
     std::ostringstream out, err;
     Ran ran;
     {
-        ScriptRunner runner(out, err, temp.path(), std::move(*content));
+        ScriptRunner runner(out, err, temp.path(), std::move(content));
         std::istringstream script(text);
         ran.status = runner.run(script);
     }
