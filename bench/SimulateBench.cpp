@@ -3,9 +3,9 @@
 // KIND --openings 1000000` makes them (each from the state as it stands, on one thread), and
 // single openings from the starting state, as the odds screen makes them. The figure to read
 // is items_per_second: openings per second.
-#include "boxes/BalanceSimulator.h"
-#include "boxes/DropSimulation.h"
-#include "boxes/OpeningTally.h"
+#include "simulation/BalanceSimulator.h"
+#include "simulation/DropSimulation.h"
+#include "simulation/OpeningTally.h"
 #include "boxes/StartingCollection.h"
 #include "engine/Json.h"
 #include "scene/Content.h"

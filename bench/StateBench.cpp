@@ -5,7 +5,7 @@
 #include "bench/TempDir.h"
 #include "collection/SkirmersManager.h"
 #include "frontend/headless/HeadlessGame.h"
-#include "shell/OpeningHistory.h"
+#include "history/OpeningHistory.h"
 #include "state/JSONScript.h"
 #include "state/SaveCodec.h"
 
