@@ -3,6 +3,7 @@
 // pass tiers, exchange offers, links, named sounds, reveal colours and the initial save
 // record. The scene builder makes the game's scene from it.
 #include "boxes/Box.h"
+#include "boxes/BoxKind.h"
 #include "boxes/RarityColors.h"
 #include "engine/Arg.h"
 #include "engine/Json.h"
@@ -20,13 +21,6 @@ namespace skirmbox {
 struct BindingSpec {
     std::string operation;
     engine::Arg arg;
-};
-
-struct BoxScreenSettings {
-    std::int32_t countBox = 0;
-    std::int32_t trophyDrop = 0;
-    std::int32_t countToken = 0;
-    bool awardShop = false;
 };
 
 struct RoadSlotContent {
@@ -56,12 +50,11 @@ struct OfferContent {
 };
 
 struct Content {
-    // The box screens by name, in the order the scene holds them.
-    static constexpr const char* kBoxScreens[] = {"box", "bigBox", "megabox"};
-
     std::vector<Skirmer> skirmers;
+    // The box table: entry i of the document's `boxes` gives both the drops and chances of
+    // boxes[i] and how kind boxKinds[i] is shown and booked; one box screen per kind.
     std::vector<Box> boxes;
-    std::map<std::string, BoxScreenSettings> boxScreens;
+    std::vector<BoxKind> boxKinds;
     std::vector<RoadSlotContent> trophyRoad;
     std::vector<PassTierContent> pass;
     SaveSkirmerList initialSave;
@@ -72,6 +65,9 @@ struct Content {
     std::vector<Source> sounds;
     RarityColors colors;
     std::string policyText;
+
+    // The kind of that name; null when the table has none.
+    const BoxKind* boxKind(std::string_view name) const;
 };
 
 // The document built into the binary.

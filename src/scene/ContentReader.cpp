@@ -129,7 +129,42 @@ Box readBox(Reader& r, const Json& j, const std::string& at)
     return b;
 }
 
+// The rest of a box table entry: how its kind is shown and what an opening books. Its name
+// is the Box record's, read with it.
+BoxKind readBoxKind(Reader& r, const Json& j, const std::string& at, const std::string& name)
+{
+    BoxKind k;
+    k.name = name;
+    if (!j.is_object()) return k; // reported with the Box record
+    k.title = r.read.string(j, "title", at);
+    k.plural = r.read.string(j, "plural", at);
+    k.screen = r.read.string(j, "screen", at);
+    k.closedPicture = r.read.string(j, "closedPicture", at);
+    k.picture = r.read.string(j, "picture", at);
+    if (const Json* palette = r.read.get(j, "palette", at)) {
+        const std::string place = JsonRead::member(at, "palette");
+        if (r.read.isObject(*palette, place)) {
+            k.palette.body = r.read.color(*palette, "body", place);
+            k.palette.lid = r.read.color(*palette, "lid", place);
+            k.palette.band = r.read.color(*palette, "band", place);
+            k.palette.latch = r.read.color(*palette, "latch", place);
+            k.palette.emblem = r.read.string(*palette, "emblem", place);
+        }
+    }
+    k.trophyDrop = r.read.int32(j, "trophyDrop", at);
+    k.countToken = r.read.int32(j, "countToken", at);
+    k.awardShop = r.read.boolean(j, "awardShop", at);
+    return k;
+}
+
 } // namespace
+
+const BoxKind* Content::boxKind(std::string_view name) const
+{
+    for (const BoxKind& kind : boxKinds)
+        if (kind.name == name) return &kind;
+    return nullptr;
+}
 
 Content readContent(const Json& doc, std::vector<std::string>& problems)
 {
@@ -138,17 +173,10 @@ Content readContent(const Json& doc, std::vector<std::string>& problems)
     if (!r.read.isObject(doc, "the content document")) return c;
 
     r.list(doc, "skirmers", "", [&](const Json& j, const std::string& at) { c.skirmers.push_back(readSkirmer(r, j, at)); });
-    r.list(doc, "boxes", "", [&](const Json& j, const std::string& at) { c.boxes.push_back(readBox(r, j, at)); });
-
-    if (const Json* screens = r.read.get(doc, "boxScreens", ""); screens && r.read.isObject(*screens, "boxScreens")) {
-        for (const char* name : Content::kBoxScreens) {
-            const std::string at = JsonRead::member("boxScreens", name);
-            const Json* s = r.read.get(*screens, name, "boxScreens");
-            if (!s || !r.read.isObject(*s, at)) continue;
-            c.boxScreens[name] = {r.read.int32(*s, "countBox", at), r.read.int32(*s, "trophyDrop", at),
-                                  r.read.int32(*s, "countToken", at), r.read.boolean(*s, "awardShop", at)};
-        }
-    }
+    r.list(doc, "boxes", "", [&](const Json& j, const std::string& at) {
+        c.boxes.push_back(readBox(r, j, at));
+        c.boxKinds.push_back(readBoxKind(r, j, at, c.boxes.back().name));
+    });
 
     r.list(doc, "trophyRoad", "", [&](const Json& j, const std::string& at) {
         RoadSlotContent slot;

@@ -17,6 +17,7 @@ void GameScene::buildOddsAndHistory()
     engine::Panel& historyScreen = screen(scene_.root(), "History", false);
     auto& history = scene_.attach<OpeningHistory>(historyScreen);
     name("openingHistory", history);
+    history.kinds = content_.boxKinds;
     entryButton(historyScreen, "HistoryButton", "icon/history");
     label(historyScreen, "HistoryTitle", {40, 60, 860, 110}, "History", 72);
     closeButton(historyScreen);
@@ -29,6 +30,7 @@ void GameScene::buildOddsAndHistory()
     auto& odds = scene_.attach<OddsScreen>(oddsPanel);
     name("oddsScreen", odds);
     odds.AllBoxes = content_.boxes;
+    odds.kinds = content_.boxKinds;
     odds.player = player_;
     odds.jsonScript = jsonScript_;
     odds.title = &label(oddsPanel, "OddsTitle", {60, 160, 960, 110}, "", 72);
@@ -37,8 +39,8 @@ void GameScene::buildOddsAndHistory()
     odds.rarities = &label(oddsPanel, "OddsRarities", {60, 960, 960, 420}, "", 40);
     odds.duplicates = &label(oddsPanel, "OddsDuplicates", {60, 1380, 960, 100}, "", 32);
 
-    for (const char* kind : Content::kBoxScreens) {
-        auto& box = static_cast<BoxController&>(*instances_.at(std::string("boxController.") + kind));
+    for (const BoxKind& kind : content_.boxKinds) {
+        auto& box = static_cast<BoxController&>(*instances_.at("boxController." + kind.name));
         box.history = &history;
         box.odds = &odds;
         engine::Button& info = button(box.open.get(), "OddsButton", {40, 40, 110, 110}, "icon/odds");
