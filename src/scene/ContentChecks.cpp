@@ -203,9 +203,12 @@ void checkBoxKind(Checker& check, const BoxKind& kind, const std::string& at, st
     check.unique(names, at + ".name", kind.name);
     check.present(at + ".title", kind.title);
     check.present(at + ".plural", kind.plural);
-    // The screen's name prefixes those of its objects, which scripts tap by name.
+    // The screen's name prefixes those of its objects, which scripts tap by name; ending in
+    // "Screen", it cannot be taken for one of the other screens, none of whose names do.
     check.id(at + ".screen", kind.screen);
     check.unique(screens, at + ".screen", kind.screen);
+    if (!kind.screen.ends_with("Screen") || kind.screen == "Screen")
+        check.fail(at + ".screen", "expected a name ending in Screen, found \"" + kind.screen + "\"");
     // The window shakes and bursts the closed box it finds by this family.
     if (kind.closedPicture.size() <= 4 || kind.closedPicture.rfind("box/", 0) != 0)
         check.fail(at + ".closedPicture", "expected a picture of the box/ family, found \"" + kind.closedPicture + "\"");

@@ -209,6 +209,8 @@ TEST(Content, EachBrokenDocumentNamesThePlaceOfItsProblem)
         {"a box kind the named operations open, missing", [](Json& d) { d["boxes"][2]["name"] = "gigabox"; },
          "boxes: no box kind \"megabox\", opened by name by OpenMegaBox of the main menu and the trophy road, and the pass's OpenMegaBoxFree"},
         {"two box kinds on one screen", [](Json& d) { d["boxes"][1]["screen"] = "BoxScreen"; }, "boxes[1].screen: \"BoxScreen\" is used twice"},
+        {"a box kind's screen named like another screen", [](Json& d) { d["boxes"][1]["screen"] = "MainMenu"; },
+         "boxes[1].screen: expected a name ending in Screen, found \"MainMenu\""},
         {"a box kind without its title", [](Json& d) { d["boxes"][1].erase("title"); }, "boxes[1].title: missing"},
         {"a box kind whose closed box is not a box picture", [](Json& d) { d["boxes"][0]["closedPicture"] = "reward/box"; },
          "boxes[0].closedPicture: expected a picture of the box/ family, found \"reward/box\""},
