@@ -1,12 +1,11 @@
 #pragma once
-// One box kind as the game shows and books it, read from its entry of the content's box
-// table together with its `Box` record (the drops and chances, of the same name): the
-// titles, the closed box to tap and the palette it is drawn in, and what every opening on
-// the kind's screen books. The scene holds one box screen per kind; the history counts
-// openings by the kind's name, and the odds are worked out per kind.
+// One box kind as the game shows it, read from the content's `boxKinds`, whose entry i goes
+// with the `Box` record boxes[i] (the drops and chances, of the same name) and with the box
+// screen's settings of its name in `boxScreens` (what an opening books): the titles, the
+// closed box to tap and the palette it is drawn in. The scene holds one box screen per kind;
+// the history counts openings by the kind's name, and the odds are worked out per kind.
 #include "engine/Color.h"
 
-#include <cstdint>
 #include <string>
 
 namespace skirmbox {
@@ -20,16 +19,13 @@ struct BoxPalette {
 };
 
 struct BoxKind {
-    std::string name;          // "bigBox": its Box record's name, the key of its screen and history count
+    std::string name;          // "bigBox": its Box record's name, the key of its screen settings and history count
     std::string title;         // "Big Box": the screen's title; its odds are "Big Box odds"
     std::string plural;        // "Big boxes": the history's "Big boxes opened: N"
     std::string screen;        // "BigBoxScreen": the screen object, whose name prefixes those of its objects
     std::string closedPicture; // "box/closed-bigbox": the closed box to tap
     std::string picture;       // "reward/bigbox": the box as a reward or an offer
     BoxPalette palette;        // both pictures are drawn in it
-    std::int32_t trophyDrop = 0; // trophies every opening books
-    std::int32_t countToken = 0; // pass tokens every opening books
-    bool awardShop = false;      // the finish shows `awrdPres` and hides `rewardShop`
 };
 
 } // namespace skirmbox

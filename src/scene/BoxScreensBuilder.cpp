@@ -1,6 +1,6 @@
-// The box screens, one per kind of the content's box table: the closed box to tap, the
-// opening animation, and the reward view with one view per kind of drop and the items-left
-// counter.
+// The box screens, one per kind of the content's boxKinds, set up by the kind's entry of
+// boxScreens: the closed box to tap, the opening animation, and the reward view with one
+// view per kind of drop and the items-left counter.
 #include "boxes/BoxController.h"
 #include "scene/Build.h"
 #include "scene/GameScene.h"
@@ -48,18 +48,18 @@ ItemView itemView(engine::SceneObject& parent, const std::string& prefix)
 
 void GameScene::buildBoxScreens()
 {
-    for (std::size_t kindIndex = 0; kindIndex < content_.boxKinds.size(); ++kindIndex) {
-        const BoxKind& kind = content_.boxKinds[kindIndex];
+    for (const BoxKind& kind : content_.boxKinds) {
         const std::string& prefix = kind.screen;
         engine::Panel& boxScreen = screen(scene_.root(), kind.screen, false);
         boxScreens_[kind.name] = &boxScreen;
         auto& box = scene_.attach<BoxController>(boxScreen);
         name("boxController." + kind.name, box);
 
-        box.countBox = static_cast<std::int32_t>(kindIndex);
-        box.trophyDrop = kind.trophyDrop;
-        box.countToken = kind.countToken;
-        box.awardShop = kind.awardShop;
+        const BoxScreenSettings& settings = content_.boxScreens.at(kind.name);
+        box.countBox = settings.countBox;
+        box.trophyDrop = settings.trophyDrop;
+        box.countToken = settings.countToken;
+        box.awardShop = settings.awardShop;
         box.AllBoxes = content_.boxes;
         box.Colors = content_.colors;
         box.ChromicalBackground = {"bg/chromatic"};

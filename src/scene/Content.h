@@ -23,6 +23,13 @@ struct BindingSpec {
     engine::Arg arg;
 };
 
+struct BoxScreenSettings {
+    std::int32_t countBox = 0;
+    std::int32_t trophyDrop = 0;
+    std::int32_t countToken = 0;
+    bool awardShop = false;
+};
+
 struct RoadSlotContent {
     std::string idAward;
     std::int32_t CountOnRoad = 0;
@@ -51,10 +58,11 @@ struct OfferContent {
 
 struct Content {
     std::vector<Skirmer> skirmers;
-    // The box table: entry i of the document's `boxes` gives both the drops and chances of
-    // boxes[i] and how kind boxKinds[i] is shown and booked; one box screen per kind.
     std::vector<Box> boxes;
+    // boxKinds[i] is how the kind of boxes[i] is shown; the scene holds one box screen per
+    // kind, set up by the entry of the kind's name in boxScreens.
     std::vector<BoxKind> boxKinds;
+    std::map<std::string, BoxScreenSettings> boxScreens;
     std::vector<RoadSlotContent> trophyRoad;
     std::vector<PassTierContent> pass;
     SaveSkirmerList initialSave;

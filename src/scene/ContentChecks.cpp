@@ -215,17 +215,13 @@ void checkBoxKind(Checker& check, const BoxKind& kind, const std::string& at, st
     check.present(at + ".picture", kind.picture);
     if (std::none_of(std::begin(kBoxEmblems), std::end(kBoxEmblems), [&](const char* e) { return kind.palette.emblem == e; }))
         check.fail(at + ".palette.emblem", "unknown emblem \"" + kind.palette.emblem + "\"; expected star, bolt, crown or none");
-    check.within(at + ".trophyDrop", kind.trophyDrop, 0, kMaxAmount);
-    check.within(at + ".countToken", kind.countToken, 0, kMaxAmount);
 }
 
 void checkBoxes(Checker& check, const Content& c)
 {
-    std::set<std::string> names, screens;
     for (std::size_t i = 0; i < c.boxes.size(); ++i) {
         const Box& b = c.boxes[i];
         const std::string at = JsonRead::item("boxes", i);
-        if (i < c.boxKinds.size()) checkBoxKind(check, c.boxKinds[i], at, names, screens);
         for (const auto& [field, pair] : {std::pair{"CoinsAmount", b.CoinsAmount}, {"PPAmount", b.PPAmount}, {"GemsAmount", b.GemsAmount}})
             check.amounts(at + "." + field, pair);
         check.within(at + ".RandomIteration", b.RandomIteration, 0, kMaxIterations);
@@ -239,8 +235,31 @@ void checkBoxes(Checker& check, const Content& c)
                                            {"LegendarySkirmerChance", b.LegendarySkirmerChance}, {"ChromaticSkirmerChance", b.ChromaticSkirmerChance}})
             check.weight(at + "." + field, value);
     }
+
+    // A kind goes with the Box record at its place, and the history and the odds find that
+    // record by the kind's name.
+    if (c.boxKinds.size() != c.boxes.size())
+        check.fail("boxKinds", "expected one kind per box record, " + std::to_string(c.boxes.size()) + ", found " + std::to_string(c.boxKinds.size()));
+    std::set<std::string> names, screens;
+    for (std::size_t i = 0; i < c.boxKinds.size(); ++i) {
+        const BoxKind& kind = c.boxKinds[i];
+        const std::string at = JsonRead::item("boxKinds", i);
+        checkBoxKind(check, kind, at, names, screens);
+        if (i < c.boxes.size() && kind.name != c.boxes[i].name)
+            check.fail(at + ".name", "expected \"" + c.boxes[i].name + "\", the name of " + JsonRead::item("boxes", i));
+        if (!c.boxScreens.contains(kind.name)) check.fail(at + ".name", "no box screen \"" + kind.name + "\" in boxScreens");
+    }
     for (const auto& [name, openedBy] : kNamedBoxKinds)
-        if (!c.boxKind(name)) check.fail("boxes", std::string("no box kind \"") + name + "\", opened by name by " + openedBy);
+        if (!c.boxKind(name)) check.fail("boxKinds", std::string("no box kind \"") + name + "\", opened by name by " + openedBy);
+
+    for (const auto& [name, settings] : c.boxScreens) {
+        const std::string at = JsonRead::member("boxScreens", name);
+        if (!c.boxKind(name)) check.fail(at, "no box kind \"" + name + "\" in boxKinds for this screen");
+        if (settings.countBox < 0 || static_cast<std::size_t>(settings.countBox) >= c.boxes.size())
+            check.fail(at + ".countBox", "no box kind " + std::to_string(settings.countBox));
+        check.within(at + ".trophyDrop", settings.trophyDrop, 0, kMaxAmount);
+        check.within(at + ".countToken", settings.countToken, 0, kMaxAmount);
+    }
 }
 
 void checkRoad(Checker& check, const Content& c)

@@ -129,13 +129,12 @@ Box readBox(Reader& r, const Json& j, const std::string& at)
     return b;
 }
 
-// The rest of a box table entry: how its kind is shown and what an opening books. Its name
-// is the Box record's, read with it.
-BoxKind readBoxKind(Reader& r, const Json& j, const std::string& at, const std::string& name)
+// How a box kind is shown.
+BoxKind readBoxKind(Reader& r, const Json& j, const std::string& at)
 {
     BoxKind k;
-    k.name = name;
-    if (!j.is_object()) return k; // reported with the Box record
+    if (!r.read.isObject(j, at)) return k;
+    k.name = r.read.string(j, "name", at);
     k.title = r.read.string(j, "title", at);
     k.plural = r.read.string(j, "plural", at);
     k.screen = r.read.string(j, "screen", at);
@@ -151,9 +150,6 @@ BoxKind readBoxKind(Reader& r, const Json& j, const std::string& at, const std::
             k.palette.emblem = r.read.string(*palette, "emblem", place);
         }
     }
-    k.trophyDrop = r.read.int32(j, "trophyDrop", at);
-    k.countToken = r.read.int32(j, "countToken", at);
-    k.awardShop = r.read.boolean(j, "awardShop", at);
     return k;
 }
 
@@ -173,10 +169,18 @@ Content readContent(const Json& doc, std::vector<std::string>& problems)
     if (!r.read.isObject(doc, "the content document")) return c;
 
     r.list(doc, "skirmers", "", [&](const Json& j, const std::string& at) { c.skirmers.push_back(readSkirmer(r, j, at)); });
-    r.list(doc, "boxes", "", [&](const Json& j, const std::string& at) {
-        c.boxes.push_back(readBox(r, j, at));
-        c.boxKinds.push_back(readBoxKind(r, j, at, c.boxes.back().name));
-    });
+    r.list(doc, "boxes", "", [&](const Json& j, const std::string& at) { c.boxes.push_back(readBox(r, j, at)); });
+    r.list(doc, "boxKinds", "", [&](const Json& j, const std::string& at) { c.boxKinds.push_back(readBoxKind(r, j, at)); });
+
+    // One screen per box kind, by the kind's name; the checks match the two.
+    if (const Json* screens = r.read.get(doc, "boxScreens", ""); screens && r.read.isObject(*screens, "boxScreens")) {
+        for (const auto& [name, s] : screens->items()) {
+            const std::string at = JsonRead::member("boxScreens", name);
+            if (!r.read.isObject(s, at)) continue;
+            c.boxScreens[name] = {r.read.int32(s, "countBox", at), r.read.int32(s, "trophyDrop", at),
+                                  r.read.int32(s, "countToken", at), r.read.boolean(s, "awardShop", at)};
+        }
+    }
 
     r.list(doc, "trophyRoad", "", [&](const Json& j, const std::string& at) {
         RoadSlotContent slot;
