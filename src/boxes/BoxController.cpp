@@ -1,13 +1,9 @@
 #include "boxes/BoxController.h"
 
 #include "boxes/Bookings.h"
-#include "simulation/OddsScreen.h"
 #include "engine/Checked.h"
 
 #include "engine/Saturate.h"
-#include "shell/MobAdsInitialize.h"
-#include "tracks/SkirmPassManager.h"
-#include "tracks/TrophyManager.h"
 
 namespace skirmbox {
 
@@ -49,7 +45,7 @@ void BoxController::settleOpening()
 
 void BoxController::ShowOdds()
 {
-    odds->ShowOdds(engine::at(AllBoxes, countBox, "BoxController.AllBoxes").name);
+    openOdds(engine::at(AllBoxes, countBox, "BoxController.AllBoxes").name);
 }
 
 void BoxController::recover(std::string_view operation)
@@ -61,7 +57,7 @@ void BoxController::recover(std::string_view operation)
 
 void BoxController::inspect(engine::Fields& f)
 {
-    f.add("_openBox", _openBox).add("trophyDrop", trophyDrop).add("trophyManager", trophyManager).add("adsInit", adsInit);
+    f.add("_openBox", _openBox).add("trophyDrop", trophyDrop).add("trophyManager", refreshTrophyRoad).add("adsInit", showAdvert);
     f.add("jsonScript", jsonScript).add("awardShop", awardShop).add("awrdPres", awrdPres).add("rewardShop", rewardShop);
     f.add("AllBoxes", AllBoxes).add("player", player).add("RewardObj", RewardObj).add("Background", Background);
     f.add("CoinsObj", CoinsObj).add("CoinsText", CoinsText).add("PowerPointObj", PowerPointObj).add("PowerPointText", PowerPointText);
@@ -76,9 +72,9 @@ void BoxController::inspect(engine::Fields& f)
     f.add("StandartPanel", StandartPanel).add("ChromaticPanel", ChromaticPanel).add("ItemsAmount", ItemsAmount);
     f.add("SecondItems", SecondItems).add("CurrentPowerPoint", CurrentPowerPoint).add("itemParents", itemParents);
     f.add("showReward", showReward).add("countBox", countBox).add("anim", anim).add("HaveStarpower", HaveStarpower);
-    f.add("HaveGadget", HaveGadget).add("AddPowerpoint", AddPowerpoint).add("open", open).add("skirmPassManager", skirmPassManager);
+    f.add("HaveGadget", HaveGadget).add("AddPowerpoint", AddPowerpoint).add("open", open).add("skirmPassManager", refreshPass);
     f.add("countToken", countToken).add("SkipButton", SkipButton).add("SummaryObj", SummaryObj).add("SummaryText", SummaryText);
-    f.add("history", history).add("odds", odds);
+    f.add("history", recordOpening).add("odds", openOdds);
 }
 
 } // namespace skirmbox

@@ -14,6 +14,7 @@
 #include "boxes/OpeningSummary.h"
 #include "boxes/RarityColors.h"
 #include "engine/Component.h"
+#include "engine/Hook.h"
 #include "engine/Inspect.h"
 #include "engine/Widgets.h"
 #include "state/JSONScript.h"
@@ -27,11 +28,6 @@
 namespace skirmbox {
 
 struct RollState;
-class MobAdsInitialize;
-class OddsScreen;
-class OpeningHistory;
-class SkirmPassManager;
-class TrophyManager;
 
 class BoxController : public engine::Component {
 public:
@@ -45,8 +41,10 @@ public:
 
     Ref<Object> _openBox{"BoxController._openBox"};
     std::int32_t trophyDrop = 0;
-    Ref<TrophyManager> trophyManager{"BoxController.trophyManager"};
-    Ref<MobAdsInitialize> adsInit{"BoxController.adsInit"};
+    // What an opening drives beyond the screen, set by the scene builder: the trophy road
+    // after the trophies are booked, the pass track and the adverts at the finish.
+    engine::Hook<void()> refreshTrophyRoad{"BoxController.trophyManager"};
+    engine::Hook<void(const std::string& placement)> showAdvert{"BoxController.adsInit"};
     Ref<JSONScript> jsonScript{"BoxController.jsonScript"};
     bool awardShop = false;
     std::vector<Ref<Object>> awrdPres;
@@ -98,16 +96,18 @@ public:
     bool HaveGadget = false;
     bool AddPowerpoint = false;
     Ref<Object> open{"BoxController.open"};
-    Ref<SkirmPassManager> skirmPassManager{"BoxController.skirmPassManager"};
+    engine::Hook<void()> refreshPass{"BoxController.skirmPassManager"};
     std::int32_t countToken = 0;
 
-    // Beyond the reveal's own views: the skip control, the summary it ends on, and the
-    // history every finished opening is added to.
+    // Beyond the reveal's own views: the skip control, the summary it ends on, the history
+    // every finished opening is added to, and the odds of each box kind: what an opening
+    // gives on average, from the state before its roll, and the screen that shows them.
     Ref<Object> SkipButton{"BoxController.SkipButton"};
     Ref<Object> SummaryObj{"BoxController.SummaryObj"};
     Ref<Label> SummaryText{"BoxController.SummaryText"};
-    Ref<OpeningHistory> history{"BoxController.history"};
-    Ref<OddsScreen> odds{"BoxController.odds"};
+    engine::Hook<void(const OpeningSummary& opening, const ExpectedOpening& expected)> recordOpening{"BoxController.history"};
+    engine::Hook<ExpectedOpening(const std::string& kind)> expectedOpening{"BoxController.odds"};
+    engine::Hook<void(const std::string& kind)> openOdds{"BoxController.odds"};
 
     // The screen.
     void onShown() override;

@@ -6,10 +6,6 @@
 #include "engine/Checked.h"
 #include "engine/Saturate.h"
 #include <optional>
-#include "simulation/OddsScreen.h"
-#include "shell/MobAdsInitialize.h"
-#include "history/OpeningHistory.h"
-#include "tracks/SkirmPassManager.h"
 
 namespace skirmbox {
 namespace {
@@ -235,20 +231,19 @@ void BoxController::finish()
     Background->sprite = Colors.BackgroundColor;
     Background->color = Colors.ChromaticSkirmerColor;
     RarityImage->sprite = StandartPanel;
-    skirmPassManager->CheackSlider();
-    skirmPassManager->CheackItem();
+    refreshPass();
     if (awardShop) {
         for (const auto& panel : awrdPres) panel->show();
         rewardShop->hide();
     }
     if (showReward >= kInterstitialEvery) {
         showReward = 0;
-        adsInit->startRoutine(adsInit->panelAds(kInterstitial));
+        showAdvert(kInterstitial);
     }
     if (opening_) {
         const OpeningSummary opening = std::move(*opening_);
         opening_.reset();
-        history->record(opening, expected_);
+        recordOpening(opening, expected_);
     }
 }
 

@@ -1,11 +1,9 @@
 // The roll of an opening: the booking of trophies and tokens, then the box's iterations,
 // each drawing from the random source in a fixed order so that scripted draws replay it.
 #include "boxes/BoxController.h"
-#include "simulation/OddsScreen.h"
 #include "boxes/RollState.h"
 #include "engine/Checked.h"
 #include "engine/Saturate.h"
-#include "tracks/TrophyManager.h"
 
 #include <algorithm>
 #include <array>
@@ -24,12 +22,10 @@ void BoxController::OpenBox()
     engine::addTo(save.SaveToken, countToken);
     jsonScript->Save();
     player->trophy = save.trophySave;
-    trophyManager->SliderCount();
-    trophyManager->SearchSaveAward();
-    trophyManager->CountTrophy();
+    refreshTrophyRoad();
     const Box& box = engine::at(AllBoxes, countBox, "BoxController.AllBoxes");
     // The luck of an opening is weighed against the odds it was opened with.
-    expected_ = odds->expectedFor(box.name);
+    expected_ = expectedOpening(box.name);
     RollState state = rollState();
     rollOpening(box, state);
     opening_ = OpeningSummary::of(box.name, Drop::pending);

@@ -1,6 +1,7 @@
 #pragma once
 // The advertising service as the game sees it. In the window a house-ad overlay plays
 // it; in the script runner the script does.
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -24,6 +25,19 @@ public:
     virtual void initialize(const std::string& gameId, AdTestMode mode) = 0;
     virtual bool isReady() const = 0;
     virtual void show(const std::string& placement) = 0;
+};
+
+// Where a stand-in advertising service shows its own adverts: a screen of the scene, over
+// everything, that the player may close at any time.
+class AdvertOverlay {
+public:
+    virtual ~AdvertOverlay() = default;
+    // Shows the house's advert number `advert` (any number: they take turns) with
+    // `secondsLeft` of it to go.
+    virtual void present(int advert, int secondsLeft) = 0;
+    virtual void dismiss() = 0;
+    // Called when the player closes it.
+    std::function<void()> onClose;
 };
 
 } // namespace engine

@@ -117,6 +117,8 @@ public:
     bool getBool(const std::string& parameter) const;
     const std::map<std::string, bool>& params() const { return params_; }
 
+    Sprite sprite; // what its motion shows (the box that opens), for the renderer alone
+
 protected:
     void describeKind(Json& out) const override;
 

@@ -67,13 +67,23 @@ void GameScene::buildBoxScreens()
         box.ChromaticPanel = {"panel/chromatic"};
         box.jsonScript = jsonScript_;
         box.player = player_;
-        box.trophyManager = trophyManager_;
-        box.skirmPassManager = skirmPassManager_;
-        box.adsInit = adverts_;
+        box.refreshTrophyRoad.set(trophyManager_, [](TrophyManager& road) {
+            road.SliderCount();
+            road.SearchSaveAward();
+            road.CountTrophy();
+        });
+        box.refreshPass.set(skirmPassManager_, [](SkirmPassManager& pass) {
+            pass.CheackSlider();
+            pass.CheackItem();
+        });
+        box.showAdvert.set(adverts_, [](MobAdsInitialize& ads, const std::string& placement) {
+            ads.startRoutine(ads.panelAds(placement));
+        });
 
         box.Background = &image(boxScreen, prefix + "Background", {0, 0, 1080, 1920}, content_.colors.BackgroundColor.name);
         box.Background->color = content_.colors.ChromaticSkirmerColor;
         box.anim = &make<engine::Animator>(boxScreen, prefix + "Animator", {240, 560, 600, 600});
+        box.anim->sprite = {kind.closedPicture};
 
         engine::Panel& items = panel(boxScreen, prefix + "Items", {0, 0, 1080, 1920});
         box.itemParents = &items;

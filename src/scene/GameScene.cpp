@@ -24,6 +24,7 @@ GameScene::GameScene(engine::Platform& platform, const Content& content)
     buildOddsAndHistory();
     buildFirstRun();
     buildSaveWarning();
+    buildHouseAdvert();
     applyLook(scene_.root(), content_);
 }
 

@@ -15,6 +15,7 @@
 
 namespace skirmbox {
 
+class HouseAdvertScreen;
 class JSONScript;
 class MobAdsInitialize;
 class Player;
@@ -41,6 +42,8 @@ public:
     const std::vector<engine::Component*>& shop() const { return shop_; }
     const std::vector<engine::Component*>& links() const { return links_; }
     Skirmer* skirmer(std::string_view id) const;
+    // The screen a stand-in advertising service shows our house adverts on.
+    engine::AdvertOverlay& advertOverlay() const;
 
 private:
     void buildServices();
@@ -54,6 +57,7 @@ private:
     void buildTrophyRoad();
     void buildFirstRun();
     void buildSaveWarning();
+    void buildHouseAdvert();
     void name(const std::string& instance, engine::Component& component) { instances_[instance] = &component; }
 
     // Navigation between screens: a switch per screen panel, an entry button on the main
@@ -74,6 +78,7 @@ private:
     std::vector<engine::Component*> links_;
 
     JSONScript* jsonScript_ = nullptr;
+    HouseAdvertScreen* houseAdvert_ = nullptr;
     Player* player_ = nullptr;
     SettingsManager* settings_ = nullptr;
     SourceManager* sources_ = nullptr;

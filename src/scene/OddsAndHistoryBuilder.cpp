@@ -41,8 +41,11 @@ void GameScene::buildOddsAndHistory()
 
     for (const BoxKind& kind : content_.boxKinds) {
         auto& box = static_cast<BoxController&>(*instances_.at("boxController." + kind.name));
-        box.history = &history;
-        box.odds = &odds;
+        box.recordOpening.set(&history, [](OpeningHistory& record, const OpeningSummary& opening, const ExpectedOpening& expected) {
+            record.record(opening, expected);
+        });
+        box.expectedOpening.set(&odds, [](OddsScreen& screen, const std::string& boxKind) { return screen.expectedFor(boxKind); });
+        box.openOdds.set(&odds, [](OddsScreen& screen, const std::string& boxKind) { screen.ShowOdds(boxKind); });
         engine::Button& info = button(box.open.get(), "OddsButton", {40, 40, 110, 110}, "icon/odds");
         info.bind(box, "ShowOdds");
     }

@@ -10,7 +10,6 @@
 #include "engine/Component.h"
 #include "engine/Inspect.h"
 #include "engine/Widgets.h"
-#include "history/OpeningHistory.h"
 #include "state/JSONScript.h"
 #include "state/Player.h"
 

@@ -1,5 +1,7 @@
 #include "TestPlatform.h"
 #include "engine/Checked.h"
+#include "engine/Hook.h"
+#include "engine/Inspect.h"
 #include "engine/Scene.h"
 
 #include <gtest/gtest.h>
@@ -160,6 +162,29 @@ TEST_F(SceneTest, IndexOutOfRangeIsTheSameRunTimeError)
     EXPECT_FALSE(p.dispatcher.run("step", [&] { at(items, -1, "items"); }));
     ASSERT_EQ(p.lines.size(), 2u);
     EXPECT_EQ(p.lines[0], "error: step: index 2 out of range for items (size 2)");
+}
+
+// A hook is a reference by another name: unset, or set to no component, it raises the
+// same run-time error; set, it calls into its component, which is what scripts see.
+TEST_F(SceneTest, AHookCallsItsComponentAndUnsetIsAReferenceNotSet)
+{
+    Probe& probe = scene.attach<Probe>(scene.root());
+    Hook<std::int32_t(std::int32_t)> addAndTell{"Caller.addAndTell"};
+    const auto call = [](Probe& target, std::int32_t n) {
+        target.Add(n);
+        return target.total;
+    };
+    EXPECT_FALSE(p.dispatcher.run("step", [&] { addAndTell(1); }));
+    addAndTell.set(static_cast<Probe*>(nullptr), call);
+    EXPECT_FALSE(p.dispatcher.run("step", [&] { addAndTell(1); }));
+    EXPECT_EQ(probe.total, 0);
+    ASSERT_EQ(p.lines.size(), 2u);
+    EXPECT_EQ(p.lines[1], "error: step: reference not set: Caller.addAndTell");
+
+    addAndTell.set(&probe, call);
+    EXPECT_EQ(addAndTell(2), 2);
+    EXPECT_EQ(addAndTell(3), 5);
+    EXPECT_EQ(nodeOf(addAndTell)->component(), &probe);
 }
 
 TEST_F(SceneTest, RoutinesStopWhenTheirObjectIsHidden)

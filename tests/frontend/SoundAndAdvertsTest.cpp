@@ -5,7 +5,10 @@
 #include "frontend/sdl/MixerAudio.h"
 #include "frontend/sdl/Synth.h"
 #include "frontend/sdl/VoiceMix.h"
+#include "TestPlatform.h"
+#include "engine/InputRouter.h"
 #include "scene/Content.h"
+#include "scene/GameScene.h"
 
 #include <algorithm>
 #include <cmath>
@@ -156,6 +159,58 @@ TEST(HouseAdverts, WatchedToTheEndFinishesAndClosedEarlySkips)
     const std::vector<std::string> expected = {"error",           "ready Rewarded", "start Rewarded", "finish Rewarded skipped",
                                                "ready Rewarded", "start Rewarded", "finish Rewarded finished"};
     EXPECT_EQ(recorder.events, expected);
+}
+
+// The advert plays on a screen of the scene like any other: over everything, counting down,
+// swallowing taps meant for what lies under it, closed by its own control or the back key.
+TEST(HouseAdverts, PlayOnTheirOwnScreenOverEverything)
+{
+    testing::TestPlatform p;
+    Content content = builtInContent();
+    content.initialSave.IsAccept = true;
+    content.initialSave.IsNamePanel = true;
+    GameScene game(p.platform, content);
+    game.start();
+    engine::Scene& scene = game.scene();
+    scene.runUntil(engine::secondsToTicks(3));
+    engine::SceneObject& screen = *scene.root().find("HouseAdvert");
+    engine::SceneObject& close = *scene.root().find("HouseAdvertClose");
+    engine::SceneObject& collection = *scene.root().find("CollectionButton");
+    const auto countdown = [&] { return static_cast<engine::TextLabel&>(*scene.root().find("HouseAdvertCountdown")).text; };
+    ASSERT_FALSE(screen.shown());
+
+    std::uint64_t now = 1000;
+    sdl::HouseAdverts adverts(p.dispatcher, [&] { return now; }, {"Rewarded"});
+    Recorder recorder;
+    adverts.setListener(&recorder);
+    adverts.setScreen(&game.advertOverlay());
+    adverts.initialize("a-game-id", engine::AdTestMode::Off);
+    now += sdl::HouseAdverts::kReadyAfterMs;
+    adverts.update();
+    adverts.show("Rewarded");
+    EXPECT_TRUE(screen.shown());
+    EXPECT_EQ(countdown(), "5");
+    now += 2000;
+    adverts.update();
+    EXPECT_EQ(countdown(), "3");
+
+    engine::InputRouter& input = scene.input();
+    EXPECT_EQ(input.tapObject(collection), engine::FingerTap::Covered);
+    EXPECT_EQ(input.tapObject(close), engine::FingerTap::Ran);
+    EXPECT_FALSE(screen.shown());
+
+    now += sdl::HouseAdverts::kReadyAfterMs;
+    adverts.update();
+    adverts.show("Rewarded");
+    EXPECT_TRUE(screen.shown());
+    EXPECT_TRUE(input.back());
+    EXPECT_FALSE(screen.shown());
+    EXPECT_EQ(input.tapObject(collection), engine::FingerTap::Ran);
+
+    const std::vector<std::string> expected = {"ready Rewarded", "start Rewarded", "finish Rewarded skipped",
+                                               "ready Rewarded", "start Rewarded", "finish Rewarded skipped"};
+    EXPECT_EQ(recorder.events, expected);
+    adverts.setScreen(nullptr);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "frontend/headless/ScriptRunner.h"
 
 #include "boxes/Drop.h"
+#include "engine/InputRouter.h"
 #include "engine/Inspect.h"
 #include "engine/JsonText.h"
 #include "engine/Platform.h"
@@ -399,10 +400,11 @@ private:
 
     void tap(const std::string& path)
     {
-        switch (game_->scene().tap(objectAt(path))) {
-        case engine::TapOutcome::Ran: break;
-        case engine::TapOutcome::Hidden: emit("ignored: tap " + path + " (hidden)"); break;
-        case engine::TapOutcome::NotInteractable: emit("ignored: tap " + path + " (not interactable)"); break;
+        switch (game_->scene().input().tapObject(objectAt(path))) {
+        case engine::FingerTap::Ran: break;
+        case engine::FingerTap::Hidden: emit("ignored: tap " + path + " (hidden)"); break;
+        case engine::FingerTap::NotInteractable: emit("ignored: tap " + path + " (not interactable)"); break;
+        case engine::FingerTap::Covered: emit("ignored: tap " + path + " (covered)"); break;
         }
     }
 

@@ -57,12 +57,13 @@ public:
         game_ = std::make_unique<GameScene>(platform_, content_);
         view_ = std::make_unique<SceneView>(game_->scene(), renderer_, fonts_, art_);
         view_->setWindow(window_);
-        view_->setAdverts(&adverts_);
+        adverts_.setScreen(&game_->advertOverlay());
     }
 
     ~Session()
     {
         SDL_SetEventFilter(nullptr, nullptr);
+        adverts_.setScreen(nullptr);
         view_.reset();
         game_.reset();
     }
@@ -144,16 +145,16 @@ private:
     // One turn: the game's frames and due timers up to now, then a redraw if anything changed.
     void step(bool input)
     {
-        const std::uint64_t before = view_->fingerprint();
         game_->scene().runUntil(std::max(engineNow(), scheduler_.now()));
         adverts_.update();
         const bool moving = view_->animate(nowSeconds());
-        const bool changed = view_->fingerprint() != before;
+        // Against the scene as the last turn left it (input since then draws anyway): one
+        // digest of the tree per turn.
+        const std::uint64_t digest = view_->fingerprint();
+        const bool changed = digest != lastTurn_;
+        lastTurn_ = digest;
         const bool blinkDue = view_->nextBlink(nowSeconds()) >= 0;
-        // The advert's countdown moves with the clock, not with the scene.
-        const auto advert = adverts_.overlay();
-        const bool advertTick = (advert ? advert->secondsLeft : -1) != drawnAdvertSeconds_;
-        if (changed || moving || input || dirty_ || blinkDue || advertTick) draw();
+        if (changed || moving || input || dirty_ || blinkDue) draw();
         // Keep running frames while the game changes or the picture moves; otherwise sleep.
         busy_ = changed || moving || view_->moving();
         dirty_ = false;
@@ -163,8 +164,6 @@ private:
     {
         view_->draw(nowSeconds());
         SDL_RenderPresent(renderer_);
-        const auto advert = adverts_.overlay();
-        drawnAdvertSeconds_ = advert ? advert->secondsLeft : -1;
         lastFrameMs_ = SDL_GetTicks64();
     }
 
@@ -222,8 +221,8 @@ private:
 
     std::recursive_mutex mutex_; // the main loop and the event filter take turns with the game
     std::uint64_t startMs_ = 0, pausedMs_ = 0, lastFrameMs_ = 0;
-    int drawnAdvertSeconds_ = -1;
     bool busy_ = true, dirty_ = false, quit_ = false, quitDone_ = false, inBackground_ = false;
+    std::uint64_t lastTurn_ = 0; // the scene's digest at the end of the last turn
 };
 
 } // namespace

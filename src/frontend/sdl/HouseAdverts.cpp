@@ -7,6 +7,27 @@ HouseAdverts::HouseAdverts(const engine::Dispatcher& dispatcher, Clock clock, st
 {
 }
 
+void HouseAdverts::setScreen(engine::AdvertOverlay* screen)
+{
+    if (screen_) screen_->onClose = {};
+    screen_ = screen;
+    presentedSeconds_ = -1;
+    if (screen_) screen_->onClose = [this] { close(); };
+}
+
+void HouseAdverts::refreshScreen()
+{
+    if (!screen_) return;
+    const auto shown = overlay();
+    const int seconds = shown ? shown->secondsLeft : -1;
+    if (seconds == presentedSeconds_) return;
+    presentedSeconds_ = seconds;
+    dispatcher_.run("advert screen", [&] {
+        if (shown) screen_->present(shown->advert, shown->secondsLeft);
+        else screen_->dismiss();
+    });
+}
+
 void HouseAdverts::initialize(const std::string& gameId, engine::AdTestMode)
 {
     gameId_ = gameId;
@@ -31,6 +52,7 @@ void HouseAdverts::show(const std::string& placement)
     showing_ = placement;
     shownAt_ = clock_();
     ++shownCount_;
+    refreshScreen();
     notify("start", [&](engine::AdListener& l) { l.onAdStart(placement); });
 }
 
@@ -42,6 +64,7 @@ void HouseAdverts::update()
         announced_ = true;
         for (const std::string& placement : placements_) notify("ready", [&](engine::AdListener& l) { l.onAdReady(placement); });
     }
+    refreshScreen();
 }
 
 std::optional<std::uint64_t> HouseAdverts::nextDueMs() const
@@ -76,6 +99,7 @@ void HouseAdverts::finish(engine::AdResult result)
     // The next advert loads a moment later, and is announced again.
     readyAt_ = clock_() + kReadyAfterMs;
     announced_ = false;
+    refreshScreen();
     notify("finish", [&](engine::AdListener& l) { l.onAdFinish(placement, result); });
 }
 

@@ -2,7 +2,7 @@
 // The advertising service in the window: a stand-in of ours behind the engine's interface,
 // so that a real network's SDK could replace it. It is ready a moment after it is
 // initialised; showing a placement covers the screen with one of our own house adverts for
-// five seconds with a countdown and a close button. Watched to the end it reports the
+// five seconds, on the scene's advert screen, with a countdown and a close control. Watched to the end it reports the
 // advert finished; closed early, skipped. Every notification runs through the dispatch
 // point. The game id it is given is kept but never written anywhere.
 #include "engine/Adverts.h"
@@ -27,6 +27,8 @@ public:
     HouseAdverts(const engine::Dispatcher& dispatcher, Clock clock, std::vector<std::string> placements);
 
     void setListener(engine::AdListener* listener) override { listener_ = listener; }
+    // The screen the adverts show on; its close control ends the advert.
+    void setScreen(engine::AdvertOverlay* screen);
     void initialize(const std::string& gameId, engine::AdTestMode mode) override;
     bool isReady() const override;
     void show(const std::string& placement) override;
@@ -50,11 +52,15 @@ public:
 private:
     void finish(engine::AdResult result);
     void notify(const char* what, const std::function<void(engine::AdListener&)>& call);
+    // Brings the screen in line with the advert showing, if any.
+    void refreshScreen();
 
     const engine::Dispatcher& dispatcher_;
     Clock clock_;
     std::vector<std::string> placements_;
     engine::AdListener* listener_ = nullptr;
+    engine::AdvertOverlay* screen_ = nullptr;
+    int presentedSeconds_ = -1; // what the screen shows, -1 for nothing
     bool initialized_ = false;
     std::string gameId_; // a deployment setting: never logged
     std::uint64_t readyAt_ = 0;

@@ -5,8 +5,7 @@
 // into what the game understands: a tap on the topmost shown button under the pointer,
 // focus and typing for the input field, drags, flicks and the wheel for scroll views, and
 // Escape or the back key as a tap on the topmost close control. Hidden objects and all
-// their children are neither drawn nor touched. The house adverts' overlay, when one
-// shows, lies over everything and takes every touch.
+// their children are neither drawn nor touched.
 #include "engine/Rect.h"
 #include "engine/Scene.h"
 #include "frontend/sdl/Art.h"
@@ -23,8 +22,6 @@
 #include <vector>
 
 namespace skirmbox::sdl {
-
-class HouseAdverts;
 
 class SceneView {
 public:
@@ -51,7 +48,6 @@ public:
 
     // The window whose pointer coordinates the events carry (none for off-screen drawing).
     void setWindow(SDL_Window* window) { window_ = window; }
-    void setAdverts(HouseAdverts* adverts) { adverts_ = adverts; }
 
     // Draws the scene at `now` (seconds, for motion and the caret) without presenting.
     void draw(double now);
@@ -107,7 +103,6 @@ private:
               float alpha, float angle, std::vector<Placed>& out, bool fullScreenParent);
     // The finger's size and slop in design units, for the window's size and density now.
     void fitFingers();
-    bool advertTakesTheTouch() const;
 
     // Drawing.
     void drawPlaced(const Placed& p, double now);
@@ -123,7 +118,6 @@ private:
     void drawSlider(const Placed& p, const SDL_Rect& dst);
     void drawInputField(const Placed& p, const SDL_Rect& dst, double now);
     void drawOpening(const Placed& p, const SDL_Rect& dst);
-    void drawAdvertOverlay();
     // The art painted at w x h; with a `stretchTo` size (software renderer only), painted at
     // w x h and stretched to that size once, as the renderer would stretch it at every copy.
     const Texture* artTexture(const std::string& key, int w, int h, const Painter& paint, const SDL_Rect* stretchTo = nullptr);
@@ -144,7 +138,6 @@ private:
     Fonts& fonts_;
     Art& art_;
     SDL_Window* window_ = nullptr;
-    HouseAdverts* adverts_ = nullptr;
     TextureFormats formats_;
     bool clipped_ = false; // a clip rectangle is set, in pixels:
     SDL_Rect clip_{0, 0, 0, 0};

@@ -1,0 +1,310 @@
+#include "frontend/sdl/SceneView.h"
+
+#include "engine/InputRouter.h"
+#include "engine/Widgets.h"
+#include "frontend/sdl/SceneViewParts.h"
+
+namespace skirmbox::sdl {
+
+using namespace view;
+
+void SceneView::setClip(const Rect& clip)
+{
+    if (clip.w >= 100000) {
+        clearClip();
+        return;
+    }
+    clip_ = pixelRect(clip);
+    clipped_ = true;
+    frame_.setClip(&clip_);
+}
+
+void SceneView::clearClip()
+{
+    clipped_ = false;
+    frame_.setClip(nullptr);
+}
+
+const SceneView::Texture* SceneView::panelTexture(const Placed& p, const SDL_Rect& dst, const engine::Style& style)
+{
+    const Viewport v = viewport();
+    const bool screen = hasRole(style, "screen");
+    // Screens are big and smooth: half the pixels look the same once stretched.
+    const int w = screen ? std::max(1, dst.w / 2) : static_cast<int>(std::lround(p.base.w * v.scale));
+    const int h = screen ? std::max(1, dst.h / 2) : static_cast<int>(std::lround(p.base.h * v.scale));
+    const float pxPerDesign = screen ? v.scale / 2 : v.scale;
+    const std::string key = "@panel/" + style.role + "/" + colourKey(style.fill) + "/" + colourKey(style.outline) + "/" +
+                            std::to_string(style.corner) + "/" + std::to_string(w) + "x" + std::to_string(h);
+    const auto paint = [&](int tw, int th, int firstRow, int endRow) { return paintPanel(tw, th, firstRow, endRow, style, pxPerDesign); };
+    const SDL_FRect to = floatRect(dst);
+    const bool steady = p.rect.w == p.base.w && p.rect.h == p.base.h;
+    const bool stretched = stretchBeforehand(w, h, to, steady);
+    return artTexture(key, w, h, paint, stretched ? &dst : nullptr);
+}
+
+void SceneView::drawBackground(const Placed& p, const SDL_Rect& dst, const engine::Style& style)
+{
+    if (style.fill.a <= 0 || dst.w <= 0 || dst.h <= 0) return;
+    const Texture* t = panelTexture(p, dst, style);
+    if (!t) return;
+    const SDL_FRect to = floatRect(dst);
+    if (hasRole(style, "card")) {
+        // A soft drop shadow under cards.
+        const SDL_FRect shadow{to.x, to.y + 10 * viewport().scale, to.w, to.h};
+        frame_.copy(*t, nullptr, shadow, {0, 0, 0, byteOf(0.35f * p.alpha)}, 0);
+    }
+    frame_.copy(*t, nullptr, to, {0xff, 0xff, 0xff, byteOf(p.alpha)}, 0);
+}
+
+bool SceneView::hidesTheStage(const Placed& p)
+{
+    const engine::Style& style = p.object->style;
+    if (p.object->kind() != ObjectKind::Panel || !hasRole(style, "screen") || byteOf(p.alpha) != 0xff || byteOf(style.fill.a) != 0xff) return false;
+    const SDL_Rect stage = pixelRect({0, 0, kDesignWidth, kDesignHeight});
+    const SDL_Rect dst = pixelRect(p.rect);
+    SDL_Rect within;
+    if (!SDL_IntersectRect(&stage, &dst, &within) || !SDL_RectEquals(&within, &stage)) return false;
+    setClip(p.clip);
+    const bool clippedAway = clipped_ && (!SDL_IntersectRect(&stage, &clip_, &within) || !SDL_RectEquals(&within, &stage));
+    // The picture itself must be opaque all over (it is painted here once, for the frame).
+    const Texture* t = clippedAway ? nullptr : panelTexture(p, dst, style);
+    clearClip();
+    return t && t->solid.x == 0 && t->solid.y == 0 && t->solid.w == t->w && t->solid.h == t->h;
+}
+
+void SceneView::drawPicture(const std::string& sprite, const SDL_Rect& dst, const Rect& base, float fill, engine::Color tint, float alpha,
+                            float angle, bool steady)
+{
+    if (sprite.empty() || dst.w <= 0 || dst.h <= 0 || fill <= 0) return;
+    const Viewport v = viewport();
+    int w = static_cast<int>(std::lround(base.w * v.scale));
+    int h = static_cast<int>(std::lround(base.h * v.scale));
+    SDL_FRect to{static_cast<float>(dst.x), static_cast<float>(dst.y), static_cast<float>(dst.w), static_cast<float>(dst.h)};
+    SDL_Rect from{0, 0, 0, 0};
+    const bool bar = Art::isBar(sprite);
+    if (Art::isBackdrop(sprite)) {
+        w = std::max(1, w / 2);
+        h = std::max(1, h / 2);
+    }
+    if (bar && fill < 1) {
+        // A bar is painted at its filled width, so that its rounded end follows the fill.
+        w = std::max(h, static_cast<int>(std::lround(static_cast<float>(w) * fill)));
+        to.w = std::max(to.h, to.w * fill);
+    }
+    const std::string key = sprite + "@" + std::to_string(w) + "x" + std::to_string(h);
+    const auto paint = [&](int tw, int th, int firstRow, int endRow) { return art_.paint(sprite, tw, th, firstRow, endRow); };
+    const bool part = !bar && fill < 1;
+    // Stretched beforehand, the copy is of the texture's own size: the whole pixels of `to`.
+    const SDL_Rect whole{static_cast<int>(to.x), static_cast<int>(to.y), static_cast<int>(to.w), static_cast<int>(to.h)};
+    const bool stretched = !part && angle == 0 && stretchBeforehand(w, h, to, steady);
+    const Texture* t = artTexture(key, w, h, paint, stretched ? &whole : nullptr);
+    if (!t) return;
+    from = {0, 0, t->w, t->h};
+    if (part) {
+        from.w = std::max(1, static_cast<int>(std::lround(static_cast<float>(w) * fill)));
+        to.w *= fill;
+    }
+    frame_.copy(*t, &from, to, {byteOf(tint.r), byteOf(tint.g), byteOf(tint.b), byteOf(tint.a * alpha)}, angle);
+}
+
+void SceneView::drawText(const std::string& text, const engine::Style& style, const SDL_Rect& box, engine::Color colour, float alpha, bool shadow,
+                         int insetLeft)
+{
+    if (text.empty() || box.w <= 0 || box.h <= 0) return;
+    const Viewport v = viewport();
+    const Face face = faceFor(style, text);
+    const int px = std::max(6, static_cast<int>(std::lround(style.fontSize * v.scale)));
+    const float padDesign = hasRole(style, "card") ? 56.0f : std::min(style.corner, 24.0f);
+    const int pad = style.fill.a > 0 ? static_cast<int>(std::lround(padDesign * v.scale)) : 0;
+    const SDL_Rect area{box.x + insetLeft + pad, box.y, box.w - insetLeft - pad * 2, box.h};
+    if (area.w <= 0) return;
+    const TextLayout& layout = fitText(text, face, px, area.w, area.h);
+    const int total = layout.lineHeight * static_cast<int>(layout.lines.size());
+    int y = area.y + (area.h - total) / 2;
+    const float shadowOffset = std::max(1.0f, static_cast<float>(layout.px) * 0.07f);
+    // Text is white. Its colour, and its alpha unless it is fading, go into its texture: SDL's
+    // software blitters copy a modulated texture several times slower than a plain one.
+    const bool fading = alpha < 1;
+    const auto inTexture = [&](Mod mod) { return fading ? Mod{mod.r, mod.g, mod.b, 0xff} : mod; };
+    const auto leftToCopy = [&](Mod mod) { return Mod{0xff, 0xff, 0xff, fading ? mod.a : std::uint8_t{0xff}}; };
+    const Mod ink{byteOf(colour.r), byteOf(colour.g), byteOf(colour.b), byteOf(alpha * colour.a)};
+    const Mod dark{0x10, 0x08, 0x28, byteOf(0.55f * alpha * colour.a)};
+    for (const TextLine& line : layout.lines) {
+        if (const Texture* t = textTexture(layout.face, layout.px, line.text, inTexture(ink))) {
+            const int tw = t->w, th = t->h;
+            int x = area.x + (area.w - tw) / 2;
+            if (style.align == engine::TextAlign::Left) x = area.x;
+            if (style.align == engine::TextAlign::Right) x = area.x + area.w - tw;
+            if (shadow) {
+                const SDL_FRect s{static_cast<float>(x), static_cast<float>(y) + shadowOffset, static_cast<float>(tw), static_cast<float>(th)};
+                if (const Texture* under = textTexture(layout.face, layout.px, line.text, inTexture(dark))) frame_.copy(*under, nullptr, s, leftToCopy(dark), 0);
+            }
+            const SDL_FRect d{static_cast<float>(x), static_cast<float>(y), static_cast<float>(tw), static_cast<float>(th)};
+            frame_.copy(*t, nullptr, d, leftToCopy(ink), 0);
+        }
+        y += layout.lineHeight;
+    }
+}
+
+void SceneView::drawSlider(const Placed& p, const SDL_Rect& dst)
+{
+    const auto& s = static_cast<const engine::Slider&>(*p.object);
+    const float range = s.max() - s.min();
+    const float t = range > 0 ? std::clamp((s.value() - s.min()) / range, 0.0f, 1.0f) : (s.value() >= s.max() ? 1.0f : 0.0f);
+    engine::Style track = p.object->style;
+    if (track.fill.a <= 0) track.fill = withAlpha(rgb(0x120a33), 0.9f);
+    if (track.outline.a <= 0) track.outline = kInk;
+    if (hasRole(track, "segment")) {
+        // Road segments join end to end into one line: square ends, flat colours.
+        frame_.fill(dst, {byteOf(track.fill.r), byteOf(track.fill.g), byteOf(track.fill.b), byteOf(track.fill.a * p.alpha)});
+        SDL_Rect done{dst.x, dst.y, static_cast<int>(std::lround(static_cast<float>(dst.w) * t)), dst.h};
+        frame_.fill(done, {0xff, 0xc9, 0x33, byteOf(p.alpha)});
+        SDL_Rect shine{done.x, done.y + dst.h / 6, done.w, std::max(1, dst.h / 5)};
+        frame_.fill(shine, {0xff, 0xf0, 0xa8, byteOf(p.alpha)});
+        return;
+    }
+    track.corner = p.base.h / 2;
+    drawBackground(p, dst, track);
+    const Viewport v = viewport();
+    const int inset = std::max(2, static_cast<int>(std::lround(5 * v.scale)));
+    const SDL_Rect inner{dst.x + inset, dst.y + inset, dst.w - inset * 2, dst.h - inset * 2};
+    const Rect innerBase{0, 0, p.base.w - 10, p.base.h - 10};
+    if (t > 0) drawPicture("bar/slider", inner, innerBase, t, engine::Color::white(), p.alpha, 0, p.rect.w == p.base.w && p.rect.h == p.base.h);
+}
+
+void SceneView::drawInputField(const Placed& p, const SDL_Rect& dst, double now)
+{
+    const auto& field = static_cast<const engine::InputField&>(*p.object);
+    engine::Style style = field.style;
+    if (style.fill.a <= 0) style.fill = rgb(0xf6f3ff);
+    if (style.outline.a <= 0) style.outline = kInk;
+    if (style.corner <= 0) style.corner = 32;
+    const bool focused = scene_.input().focused() == &field;
+    if (focused) style.outline = rgb(0x7c5cff);
+    drawBackground(p, dst, style);
+    const Viewport v = viewport();
+    const int inset = static_cast<int>(std::lround(36 * v.scale));
+    const SDL_Rect box{dst.x + inset, dst.y, dst.w - inset * 2, dst.h};
+    engine::Style textStyle = style;
+    textStyle.fill = {0, 0, 0, 0};
+    const bool empty = field.text.empty();
+    const std::string& shown = empty ? field.placeholder : field.text;
+    drawText(shown, textStyle, box, empty ? rgb(0x8c86ad) : rgb(0x241a4a), p.alpha, false);
+    if (focused && std::fmod(now - scene_.input().focusedAt(), kBlinkSeconds * 2) < kBlinkSeconds) {
+        const int px = std::max(6, static_cast<int>(std::lround(style.fontSize * v.scale)));
+        const Face face = faceFor(textStyle, field.text);
+        const TextLayout& layout = fitText(field.text.empty() ? " " : field.text, face, px, box.w, box.h);
+        const int textWidth = empty ? 0 : (layout.lines.empty() ? 0 : layout.lines.back().width);
+        int x = box.x + (box.w + textWidth) / 2;
+        if (style.align == engine::TextAlign::Left) x = box.x + textWidth;
+        if (style.align == engine::TextAlign::Right) x = box.x + box.w;
+        const int caretH = static_cast<int>(static_cast<float>(layout.px) * 1.1f);
+        const SDL_Rect caret{x + 2, dst.y + (dst.h - caretH) / 2, std::max(2, static_cast<int>(std::lround(5 * v.scale))), caretH};
+        frame_.fill(caret, {0x7c, 0x5c, 0xff, 0xff});
+    }
+}
+
+void SceneView::drawOpening(const Placed& p, const SDL_Rect& dst)
+{
+    // The closed box the player tapped is hidden at once; the animator shows it shaking and
+    // swelling in a burst of light for the second before it opens, then bursting in a flash.
+    const auto& animator = static_cast<const engine::Animator&>(*p.object);
+    const std::string& sprite = animator.sprite.empty() ? std::string("reward/box") : animator.sprite.name;
+    const Viewport v = viewport();
+    const float burst = std::clamp((p.openAge - static_cast<float>(Motion::kOpenSeconds)) / static_cast<float>(Motion::kBurstSeconds), 0.0f, 1.0f);
+    if (burst >= 1) return;
+    const int side = static_cast<int>(std::lround(std::max(p.base.w, p.base.h) * 1.8f * v.scale / 2));
+    if (const Texture* t = artTexture("@burst@" + std::to_string(side), side, side, paintBurst)) {
+        const float size = static_cast<float>(std::max(dst.w, dst.h)) * 1.8f * (0.7f + 0.6f * p.glow + burst);
+        const SDL_FRect to{static_cast<float>(dst.x) + static_cast<float>(dst.w) / 2 - size / 2,
+                           static_cast<float>(dst.y) + static_cast<float>(dst.h) / 2 - size / 2, size, size};
+        frame_.copy(*t, nullptr, to, {0xff, 0xff, 0xff, byteOf(p.glow * p.alpha * (1 - burst))}, static_cast<double>(p.openAge) * 25.0);
+    }
+    const float grow = 1 + 0.5f * burst;
+    const Rect base = p.base;
+    const SDL_Rect box{dst.x + static_cast<int>(static_cast<float>(dst.w) * (1 - grow) / 2), dst.y + static_cast<int>(static_cast<float>(dst.h) * (1 - grow) / 2),
+                       static_cast<int>(static_cast<float>(dst.w) * grow), static_cast<int>(static_cast<float>(dst.h) * grow)};
+    drawPicture(sprite, box, base, 1, engine::Color::white(), p.alpha * (1 - burst), p.angle, false);
+    // The flash, brightest the moment the box opens.
+    const float flash = p.openAge < Motion::kOpenSeconds ? std::clamp((p.glow - 0.8f) / 0.2f, 0.0f, 1.0f) : 1 - burst;
+    if (flash > 0) {
+        clearClip();
+        const SDL_Rect stage = pixelRect({0, 0, kDesignWidth, kDesignHeight});
+        frame_.fill(stage, {255, 250, 230, byteOf(0.85f * flash * p.alpha)});
+    }
+}
+
+void SceneView::drawPlaced(const Placed& p, double now)
+{
+    engine::SceneObject& o = *p.object;
+    if (o.kind() == ObjectKind::AudioSource || o.kind() == ObjectKind::AudioListener || p.alpha <= 0.003f) return;
+    const Rect visible = intersection(p.rect, p.clip);
+    const bool isAnimator = o.kind() == ObjectKind::Animator;
+    if ((visible.w <= 0 || visible.h <= 0) && !isAnimator) return;
+    setClip(p.clip);
+    SDL_Rect dst = pixelRect(p.rect);
+    const engine::Style& style = o.style;
+    const bool steady = p.rect.w == p.base.w && p.rect.h == p.base.h; // no motion changes its size
+    switch (o.kind()) {
+    case ObjectKind::Panel: drawBackground(p, dst, style); break;
+    case ObjectKind::Text: {
+        const auto& label = static_cast<const engine::TextLabel&>(o);
+        drawBackground(p, dst, style);
+        const int inset = hasRole(style, "counter") ? dst.h : 0;
+        engine::Color colour = label.color;
+        // Renderer hints for labels left white: "ink" for text on light pills, "headline"
+        // for screen titles.
+        if (colour == engine::Color::white() && hasRole(style, "ink")) colour = rgb(0x241a4a);
+        if (colour == engine::Color::white() && hasRole(style, "headline")) colour = rgb(0xffe14d);
+        drawText(label.text, style, dst, colour, p.alpha, !hasRole(style, "ink"), inset);
+        break;
+    }
+    case ObjectKind::Image: {
+        const auto& image = static_cast<const engine::Image&>(o);
+        drawBackground(p, dst, style);
+        if (image.sprite.empty() && p.base.w >= kDesignWidth && p.base.h >= kDesignHeight) {
+            // A whole-screen colour (the reveal's backgrounds): light rays in that colour.
+            drawPicture("bg/plain", dst, p.base, image.fill(), image.color, p.alpha, 0, steady);
+        } else if (image.sprite.empty()) {
+            SDL_Rect block = dst;
+            block.w = static_cast<int>(std::lround(static_cast<float>(block.w) * image.fill()));
+            frame_.fill(block, {byteOf(image.color.r), byteOf(image.color.g), byteOf(image.color.b), byteOf(image.color.a * p.alpha)});
+        } else {
+            drawPicture(image.sprite.name, dst, p.base, image.fill(), image.color, p.alpha, p.angle, steady);
+        }
+        break;
+    }
+    case ObjectKind::Slider: drawSlider(p, dst); break;
+    case ObjectKind::Button: {
+        const auto& button = static_cast<const engine::Button&>(o);
+        engine::Color tint = button.color;
+        float alpha = p.alpha;
+        if (scene_.input().pressedInside() == &o) {
+            // Pressed: a little smaller and darker, like a key pushed in.
+            const int dw = dst.w / 20, dh = dst.h / 20;
+            dst = {dst.x + dw, dst.y + dh, dst.w - dw * 2, dst.h - dh * 2};
+            tint = {tint.r * 0.82f, tint.g * 0.82f, tint.b * 0.86f, tint.a};
+        }
+        if (!button.interactable) {
+            tint = {tint.r * 0.5f, tint.g * 0.5f, tint.b * 0.62f, tint.a};
+            alpha *= 0.9f;
+        }
+        Placed shownAs = p;
+        shownAs.alpha = alpha;
+        if (style.fill.a > 0) {
+            engine::Style look = style;
+            look.fill = {style.fill.r * tint.r, style.fill.g * tint.g, style.fill.b * tint.b, style.fill.a};
+            drawBackground(shownAs, dst, look);
+        }
+        drawPicture(button.sprite.name, dst, p.base, 1, tint, alpha, p.angle, steady && scene_.input().pressedInside() != &o);
+        break;
+    }
+    case ObjectKind::InputField: drawInputField(p, dst, now); break;
+    case ObjectKind::Animator:
+        if (p.openAge >= 0) drawOpening(p, dst);
+        break;
+    default: break;
+    }
+}
+
+} // namespace skirmbox::sdl
