@@ -13,6 +13,7 @@
 #include "boxes/Drop.h"
 #include "boxes/OpeningSummary.h"
 #include "boxes/RarityColors.h"
+#include "engine/HeldReferences.h"
 #include "engine/Component.h"
 #include "engine/Hook.h"
 #include "engine/Inspect.h"
@@ -136,6 +137,7 @@ public:
     void ShowOdds();
 
     void inspect(engine::Fields& f) override;
+    void listHeldReferences(engine::HeldReferences& held) const override { held.refs("awrdPres", awrdPres); }
 
 private:
     RollState rollState();

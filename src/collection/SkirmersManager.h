@@ -3,6 +3,7 @@
 // and the save record each time it is shown, and the character card opened from it, where
 // the player chooses the main character and buys power levels (CharacterCard.cpp).
 #include "collection/Card.h"
+#include "engine/HeldReferences.h"
 #include "engine/Component.h"
 #include "engine/Inspect.h"
 #include "engine/Widgets.h"
@@ -78,6 +79,7 @@ public:
     void UpgradeSkirrmer();
 
     void inspect(engine::Fields& f) override;
+    void listHeldReferences(engine::HeldReferences& held) const override { held.records("cards", cards); }
 
 private:
     void SearchSkirmer();

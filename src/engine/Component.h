@@ -13,10 +13,12 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
 class Fields;
+class HeldReferences;
 class SceneObject;
 
 class Component {
@@ -42,6 +44,11 @@ public:
 
     // Fields as scripts see them (`player._coins`).
     virtual void inspect(Fields&) {}
+
+    // The references the component holds as its own members, listed as it was made.
+    const std::vector<const RefBase*>& references() const { return references_; }
+    // Lists the references it holds beyond those, in its lists of records.
+    virtual void listHeldReferences(HeldReferences&) const {}
 
     struct Operation {
         ArgKind kind;
@@ -86,6 +93,7 @@ private:
     SceneObject* object_ = nullptr;
     Platform* platform_ = nullptr;
     bool shownStepDone_ = false; // whether the component counts as visible
+    std::vector<const RefBase*> references_;
     std::map<std::string, Operation, std::less<>> operations_;
 };
 

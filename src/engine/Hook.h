@@ -1,9 +1,11 @@
 #pragma once
 // A call into another component whose class the caller does not know: the scene builder
 // sets it to a function of that component, so that a lower layer can drive a higher one
-// without including it. Like a Ref, using a hook that was never set (or set to no
-// component) raises the engine's run-time error naming it, and scripts that inspect it
-// see the component it calls into.
+// without including it. It is a reference of its own kind: checked with the others once
+// the scene is built, and using one that was never set (or set to no component) raises
+// the engine's run-time error naming it; scripts that inspect it see the component it
+// calls into.
+#include "engine/Ref.h"
 #include "engine/RuntimeError.h"
 
 #include <functional>
@@ -18,15 +20,15 @@ template <class Signature>
 class Hook;
 
 template <class R, class... Args>
-class Hook<R(Args...)> {
+class Hook<R(Args...)> : public RefBase {
 public:
-    explicit Hook(const char* name) : name_(name) {}
+    explicit Hook(const char* name) : RefBase(name, nullptr) {}
 
     // `call(target, args...)` runs on each use.
     template <class C, class F>
     void set(C* target, F call)
     {
-        target_ = target;
+        target_ = static_cast<Component*>(target);
         if (!target) {
             call_ = nullptr;
             return;
@@ -40,13 +42,9 @@ public:
         return call_(std::forward<Args>(args)...);
     }
 
-    Component* pointer() const { return target_; }
-    bool isSet() const { return static_cast<bool>(call_); }
-    const char* name() const { return name_; }
+    Component* pointer() const { return static_cast<Component*>(target_); }
 
 private:
-    const char* name_;
-    Component* target_ = nullptr;
     std::function<R(Args...)> call_;
 };
 

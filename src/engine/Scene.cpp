@@ -1,8 +1,10 @@
 #include "engine/Scene.h"
 
+#include "engine/HeldReferences.h"
 #include "engine/InputRouter.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace engine {
 
@@ -17,12 +19,34 @@ Scene::~Scene()
     for (const auto& component : components_) platform_.scheduler.forget(component.get());
 }
 
-void Scene::adopt(SceneObject& object, std::unique_ptr<Component> component)
+void Scene::adopt(SceneObject& object, std::unique_ptr<Component> component, std::size_t size, const std::vector<const RefBase*>& listed)
 {
+    // Only the component's own members: a reference its constructor made elsewhere (in a
+    // list, or one that is gone) is not the component's to check.
+    const auto begin = reinterpret_cast<std::uintptr_t>(component.get());
+    for (const RefBase* ref : listed) {
+        const auto at = reinterpret_cast<std::uintptr_t>(ref);
+        if (at >= begin && at < begin + size) component->references_.push_back(ref);
+    }
     component->object_ = &object;
     component->platform_ = &platform_;
     object.components_.push_back(component.get());
     components_.push_back(std::move(component));
+}
+
+void Scene::checkReferences() const
+{
+    std::string unset;
+    for (const auto& component : components_) {
+        const std::string owner = std::string(" (") + component->typeName() + " on " + component->object().path() + ")";
+        for (const RefBase* ref : component->references())
+            if (!ref->isSet()) unset += std::string("\n  ") + ref->name() + owner;
+        HeldReferences held;
+        component->listHeldReferences(held);
+        for (const HeldReferences::Held& h : held.held())
+            if (!h.ref->isSet()) unset += std::string("\n  ") + h.ref->name() + " in " + h.where + owner;
+    }
+    if (!unset.empty()) throw UnsetReference("the scene was built with references unset:" + unset);
 }
 
 void Scene::each(const char* step, void (Component::*call)())

@@ -7,7 +7,9 @@
 #include "engine/Platform.h"
 #include "engine/Widgets.h"
 
+#include <cstddef>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,12 @@ namespace engine {
 class InputRouter;
 
 enum class TapOutcome { Ran, Hidden, NotInteractable };
+
+// A scene built with a reference left unset: a fault of its builder, not of play.
+class UnsetReference : public std::logic_error {
+public:
+    explicit UnsetReference(const std::string& message) : std::logic_error(message) {}
+};
 
 class Scene {
 public:
@@ -27,16 +35,27 @@ public:
     Platform& platform() const { return platform_; }
     Panel& root() const { return *root_; }
 
-    // Attaches a new component; components are created (awake) in the order attached.
+    // Attaches a new component; components are created (awake) in the order attached. The
+    // references the component holds as members are listed as it is made.
     template <class T, class... Args>
     T& attach(SceneObject& object, Args&&... args)
     {
-        auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        std::vector<const RefBase*> listed;
+        std::unique_ptr<T> component;
+        {
+            const RefBase::Listing listing(listed);
+            component = std::make_unique<T>(std::forward<Args>(args)...);
+        }
         T& ref = *component;
-        adopt(object, std::move(component));
+        adopt(object, std::move(component), sizeof(T), listed);
         return ref;
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+    // Raises UnsetReference naming every reference of every component (its own and those
+    // in its lists) that was left unset. The builder calls it once the scene is built, so
+    // that a reference it forgot fails at start, not when a player first reaches it.
+    void checkReferences() const;
 
     // Creation steps of every component, then the shown steps of those already visible.
     void create();
@@ -60,7 +79,7 @@ public:
     void visibilityChanged(SceneObject& object);
 
 private:
-    void adopt(SceneObject& object, std::unique_ptr<Component> component);
+    void adopt(SceneObject& object, std::unique_ptr<Component> component, std::size_t size, const std::vector<const RefBase*>& listed);
     void each(const char* step, void (Component::*call)());
     void collectVisibility(SceneObject& object, std::vector<Component*>& becameShown);
 

@@ -4,6 +4,7 @@
 #include "boxes/BoxController.h"
 #include "scene/Build.h"
 #include "scene/GameScene.h"
+#include "scene/Look.h"
 #include "shell/MobAdsInitialize.h"
 #include "state/JSONScript.h"
 #include "state/Player.h"
@@ -50,7 +51,7 @@ void GameScene::buildBoxScreens()
 {
     for (const BoxKind& kind : content_.boxKinds) {
         const std::string& prefix = kind.screen;
-        engine::Panel& boxScreen = screen(scene_.root(), kind.screen, false);
+        engine::Panel& boxScreen = screen(scene_.root(), kind.screen, false, look::blueVioletFor(kind.screen));
         boxScreens_[kind.name] = &boxScreen;
         auto& box = scene_.attach<BoxController>(boxScreen);
         name("boxController." + kind.name, box);
@@ -87,7 +88,7 @@ void GameScene::buildBoxScreens()
 
         engine::Panel& items = panel(boxScreen, prefix + "Items", {0, 0, 1080, 1920});
         box.itemParents = &items;
-        label(items, prefix + "Title", {40, 60, 860, 110}, kind.title, 72);
+        look::title(items, prefix + "Title", {40, 60, 860, 110}, kind.title);
         box.rewardShop = &panel(items, prefix + "Offer", {0, 0, 0, 0}, false);
 
         engine::Button& closed = button(boxScreen, prefix + "ClosedBox", {0, 200, 1080, 1500}, kind.closedPicture);
@@ -103,6 +104,7 @@ void GameScene::buildBoxScreens()
         reward.bind(box, "ShowNextDrop");
         box.RewardObj = &reward;
         box.ItemsAmountText = &label(reward, prefix + "ItemsLeft", {880, 60, 160, 160}, "0", 72);
+        look::pill(box.ItemsAmountText->style, look::hex(0xff4d5e), 160); // what is left to reveal, as a red badge
 
         engine::Panel& coins = view(reward, prefix + "Coins");
         box.CoinsObj = &coins;
@@ -152,7 +154,7 @@ void GameScene::buildBoxScreens()
         box.SkipButton = &skip;
         // The summary outlives the screen, which the finish closes: it lies over the screen
         // the player returns to.
-        engine::Panel& summary = rewardPanel(scene_.root(), prefix + "Summary");
+        engine::Panel& summary = rewardScreen(prefix + "Summary", look::blueVioletFor(prefix + "Summary"));
         label(summary, prefix + "SummaryTitle", {60, 240, 960, 110}, "This box gave", 72);
         box.SummaryText = &label(summary, prefix + "SummaryText", {90, 400, 900, 1000}, "", 48);
         box.SummaryObj = &summary;

@@ -2,10 +2,11 @@
 // Small helpers for authoring the scene: make a child object of a kind with its layout
 // rectangle in one line.
 //
-// How the window draws what is built here (src/frontend/sdl; the look lives in Look.cpp):
+// How the window draws what is built here (src/frontend/sdl; the looks the screens share
+// are helpers in Look.h, called by each builder where it makes the object):
 // - Layout: rectangles in the 1080 x 1920 portrait design space, relative to the parent.
-//   A screen is a root-level panel of 1080 x 1920; Look gives it a background and makes it
-//   swallow taps meant for what lies under it. Later siblings draw over earlier ones, so
+//   A screen is a root-level panel of 1080 x 1920 on a background of its own, swallowing
+//   taps meant for what lies under it. Later siblings draw over earlier ones, so
 //   build backgrounds first; children draw over their parent and are not clipped, except
 //   by a scroll view (a panel with style.scrollsX / scrollsY), whose extent is that of its
 //   children plus 60.
@@ -16,9 +17,9 @@
 //   "pass/<free|buy>-<open|closed>", "bg/<name>", "mark/<name>",
 //   "badge/<name>" (white: tint it with the image colour), "icon/<name>" (a glyph on a
 //   disc; a wide button gets a pill with the glyph at its left end), "bar/<name>"
-//   (drawn to its fill amount, left to right), "button/<name>" (a pill; Look adds a
-//   caption unless the button already holds a label). Unknown names get a generic glyph.
-//   An image with no sprite is a block of its colour (a whole-screen one, light rays).
+//   (drawn to its fill amount, left to right), "button/<name>" (a pill; its builder gives
+//   it a caption, look::caption, unless it holds a label). Unknown names get a generic
+//   glyph. An image with no sprite is a block of its colour (a whole-screen one, light rays).
 // - Icons and square art are fitted into the shorter side and centred; "panel/", "bg/",
 //   "bar/", "button/" and "pass/" fill the whole rectangle.
 // - Text: League Spartan for font sizes of 56 and up and for numbers, Lato below (bold
@@ -37,9 +38,27 @@
 //   only things a tap reaches, and a small one is tappable within 48 dp of its centre.
 #include "engine/Widgets.h"
 
+#include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace skirmbox::build {
+
+// A fault of the scene's builders: one asked for what another has not made (yet).
+class BuildError : public std::logic_error {
+public:
+    explicit BuildError(const std::string& message) : std::logic_error(message) {}
+};
+
+// The descendant of `parent` with the name, of the kind asked; raises BuildError naming
+// both when there is none, so that a builder run before the one that makes it fails
+// instead of leaving its part out.
+template <class T>
+T& child(const engine::SceneObject& parent, std::string_view name)
+{
+    if (auto* found = dynamic_cast<T*>(parent.find(name))) return *found;
+    throw BuildError("the scene has no " + std::string(name) + " of the kind asked under " + parent.path() + " yet");
+}
 
 template <class T, class... Args>
 T& make(engine::SceneObject& parent, std::string name, engine::Rect rect, Args&&... args)
@@ -76,10 +95,21 @@ inline engine::Button& button(engine::SceneObject& parent, std::string name, eng
     return b;
 }
 
-// A full-screen panel in the 1080 x 1920 design space.
-inline engine::Panel& screen(engine::SceneObject& parent, std::string name, bool active)
+// Gives a full-screen panel its background and makes it swallow the taps meant for what
+// lies under it (a screen lies over the ones before it).
+inline void screenBackground(engine::Panel& screen, engine::Color fill)
 {
-    return panel(parent, std::move(name), {0, 0, 1080, 1920}, active);
+    screen.style.fill = fill;
+    screen.style.role = screen.style.role.empty() ? "screen" : screen.style.role + " screen";
+    screen.style.blocksTaps = true;
+}
+
+// A full-screen panel in the 1080 x 1920 design space, on its background.
+inline engine::Panel& screen(engine::SceneObject& parent, std::string name, bool active, engine::Color background)
+{
+    engine::Panel& p = panel(parent, std::move(name), {0, 0, 1080, 1920}, active);
+    screenBackground(p, background);
+    return p;
 }
 
 } // namespace skirmbox::build

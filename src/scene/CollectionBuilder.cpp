@@ -2,6 +2,7 @@
 #include "collection/SkirmersManager.h"
 #include "scene/Build.h"
 #include "scene/GameScene.h"
+#include "scene/Look.h"
 #include "state/JSONScript.h"
 #include "state/Player.h"
 
@@ -18,18 +19,18 @@ constexpr float kCardWidth = 320, kCardHeight = 460, kGap = 26;
 
 void GameScene::buildCollection()
 {
-    engine::Panel& collection = screen(scene_.root(), "Collection", false);
+    engine::Panel& collection = screen(scene_.root(), "Collection", false, look::hex(0x1c1c6e));
     auto& manager = scene_.attach<SkirmersManager>(collection);
     name("skirmersManager", manager);
     manager.jsonScript = jsonScript_;
     manager.player = player_;
     manager.sliderColor = {0.99f, 0.76f, 0.22f, 1};
     manager._mainSkirmer = &player_->_mainSprite.get();
-    entryButton(collection, "CollectionButton", "icon/collection");
+    entryButton(collection, "CollectionButton", "icon/collection", "Collection");
 
     engine::Panel& grid = panel(collection, "Grid", {0, 0, 1080, 1920});
     manager._skirmers = &grid;
-    label(grid, "CollectionTitle", {40, 60, 700, 110}, "Collection", 72);
+    look::title(grid, "CollectionTitle", {40, 60, 700, 110}, "Collection");
     manager.countSkirmers = &label(grid, "CollectionCount", {700, 170, 340, 80}, "0/54", 52);
     closeButton(collection, &grid);
     engine::Panel& cards = panel(grid, "Cards", {0, 270, 1080, 1650});
@@ -78,7 +79,7 @@ void GameScene::buildCollection()
     back.bind(switchOf(grid), "Show");
     manager._skirmerPanel = &image(view, "CharacterPanel", {40, 180, 1000, 1000});
     manager._skirmerSprite = &image(view, "CharacterPortrait", {240, 220, 600, 600});
-    manager._skirmerNameText = &label(view, "CharacterName", {60, 60, 860, 110}, "", 72);
+    manager._skirmerNameText = &look::title(view, "CharacterName", {60, 60, 860, 110});
     manager._skirmerStatusText = &label(view, "CharacterRarity", {60, 840, 480, 70}, "", 44);
     manager._skirmerRoleText = &label(view, "CharacterRole", {540, 840, 480, 70}, "", 44);
     manager._skirmerSuperAttack = &label(view, "CharacterSuper", {60, 920, 960, 70}, "", 40);
@@ -105,6 +106,7 @@ void GameScene::buildCollection()
     manager._UpgradeButton = &upgrade;
     manager._skirmerCoinsText = &label(upgrade, "CharacterCost", {120, 40, 300, 90}, "", 56);
     engine::Button& choose = button(view, "CharacterChoose", {60, 1540, 460, 170}, "button/choose");
+    look::caption(choose, "Choose");
     choose.bind(manager, "ChooseSkirmer");
     manager._select = &choose;
     manager._lookedStarPower = &image(view, "CharacterStarPowerLock", {60, 1740, 140, 140}, "mark/lock");

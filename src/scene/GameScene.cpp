@@ -4,7 +4,6 @@
 #include "scene/Build.h"
 #include "scene/Look.h"
 
-
 namespace skirmbox {
 
 GameScene::GameScene(engine::Platform& platform, const Content& content)
@@ -12,20 +11,22 @@ GameScene::GameScene(engine::Platform& platform, const Content& content)
 {
     for (const Skirmer& authored : content.skirmers) skirmers_.push_back(std::make_unique<Skirmer>(authored));
     // Later objects draw over earlier ones: the main menu lies under every screen it opens,
-    // and the loading panel over everything while it lasts.
-    buildServices();
-    buildMainMenu();
-    buildTrophyRoad();
-    buildPass();
-    buildCollection();
-    buildShop();
-    buildBoxScreens();
-    buildAdverts();
-    buildOddsAndHistory();
-    buildFirstRun();
-    buildSaveWarning();
-    buildHouseAdvert();
-    applyLook(scene_.root(), content_);
+    // and the loading panel over everything while it lasts. Each builder takes what the
+    // ones before it made (the lookups in GameScene.h fail, naming what is missing, when
+    // one is run too early).
+    buildServices();       // the save store, sound, the adverts service, the player
+    buildMainMenu();       // needs the services
+    buildTrophyRoad();     // needs the services and the main menu's bar
+    buildPass();           // needs the services, the main menu, its bar and its refresher
+    buildCollection();     // needs the services, the main menu's bar and main character
+    buildShop();           // needs the save store and the main menu's bar
+    buildBoxScreens();     // needs the services, the trophy road and the pass
+    buildAdverts();        // needs the adverts service, the main menu and the box screens
+    buildOddsAndHistory(); // needs the box screens, the main menu's box buttons and its bar
+    buildFirstRun();       // needs the save store and the main menu
+    buildSaveWarning();    // needs the save store
+    buildHouseAdvert();    // over everything; needs nothing
+    scene_.checkReferences();
 }
 
 GameScene::~GameScene() = default;
@@ -44,11 +45,14 @@ engine::Component& GameScene::switchOf(engine::SceneObject& screenPanel)
     return *found;
 }
 
-engine::Button& GameScene::entryButton(engine::SceneObject& screenPanel, const std::string& buttonName, const std::string& icon)
+engine::Button& GameScene::entryButton(engine::SceneObject& screenPanel, const std::string& buttonName, const std::string& icon,
+                                       const std::string& caption)
 {
-    const float x = 40 + 210 * static_cast<float>(navBar_->children().size());
-    engine::Button& entry = build::button(*navBar_, buttonName, {x, 10, 190, 190}, icon);
-    entry.bind(switchOf(*mainMenu_), "Hide");
+    engine::Panel& bar = navBar();
+    const float x = 40 + 210 * static_cast<float>(bar.children().size());
+    engine::Button& entry = build::button(bar, buttonName, {x, 10, 190, 190}, icon);
+    look::deco(entry, buttonName + "Caption", {-20, entry.layout.h - 6, entry.layout.w + 40, 46}, caption, 34, engine::Color::white(), "title");
+    entry.bind(switchOf(mainMenu()), "Hide");
     entry.bind(switchOf(screenPanel), "Show");
     return entry;
 }
@@ -58,7 +62,7 @@ engine::Button& GameScene::closeButton(engine::SceneObject& screenPanel, engine:
     engine::Button& close = build::button(parent ? *parent : screenPanel, "Close", {940, 40, 110, 110}, "icon/close");
     close.style.role = "close";
     close.bind(switchOf(screenPanel), "Hide");
-    close.bind(switchOf(*mainMenu_), "Show");
+    close.bind(switchOf(mainMenu()), "Show");
     return close;
 }
 
@@ -67,10 +71,25 @@ engine::Panel& GameScene::rewardPanel(engine::SceneObject& parent, const std::st
     engine::Panel& overlay = build::panel(parent, panelName, {0, 0, 1080, 1920}, false);
     overlay.style.blocksTaps = true;
     overlay.style.role = "reward";
+    overlay.style.fill = look::kOverlay;
     engine::Button& ok = build::button(overlay, panelName + "OK", {340, 1500, 400, 150}, "button/confirm");
     ok.style.role = "close";
+    look::caption(ok, "OK");
     ok.bind(switchOf(overlay), "Hide");
     return overlay;
+}
+
+engine::Panel& GameScene::rewardScreen(const std::string& panelName, engine::Color background)
+{
+    engine::Panel& overlay = rewardPanel(scene_.root(), panelName);
+    build::screenBackground(overlay, background);
+    return overlay;
+}
+
+engine::Panel& GameScene::boxScreen(const std::string& kind) const
+{
+    const auto found = boxScreens_.find(kind);
+    return built(found == boxScreens_.end() ? nullptr : found->second, ("box screen " + kind).c_str());
 }
 
 Skirmer* GameScene::skirmer(std::string_view id) const

@@ -5,6 +5,7 @@
 #include "engine/Component.h"
 #include "engine/Platform.h"
 #include "engine/Scene.h"
+#include "scene/Build.h"
 #include "scene/Content.h"
 #include "state/Skirmer.h"
 
@@ -60,14 +61,38 @@ private:
     void buildHouseAdvert();
     void name(const std::string& instance, engine::Component& component) { instances_[instance] = &component; }
 
+    // What builders take from the ones before them. Each raises build::BuildError naming
+    // what is missing when asked for before the builder that makes it has run.
+    engine::Panel& mainMenu() const { return built(mainMenu_, "main menu"); }
+    engine::Panel& navBar() const { return built(navBar_, "main menu's bar"); }
+    engine::Panel& boxScreen(const std::string& kind) const;
+    template <class T>
+    T& instance(const std::string& instanceName) const
+    {
+        const auto found = instances_.find(instanceName);
+        T* component = found == instances_.end() ? nullptr : dynamic_cast<T*>(found->second);
+        return built(component, instanceName.c_str());
+    }
+    template <class T>
+    static T& built(T* part, const char* what)
+    {
+        if (!part) throw build::BuildError(std::string("the scene's ") + what + " is needed before it is built");
+        return *part;
+    }
+
     // Navigation between screens: a switch per screen panel, an entry button on the main
-    // menu's bar that hides the menu and shows the screen, and a close control (the one
-    // Escape and the back key press) that hides the screen and shows the menu again.
+    // menu's bar (its icon over its caption) that hides the menu and shows the screen, and a
+    // close control (the one Escape and the back key press) that hides the screen and shows
+    // the menu again.
     engine::Component& switchOf(engine::SceneObject& screenPanel);
-    engine::Button& entryButton(engine::SceneObject& screenPanel, const std::string& buttonName, const std::string& icon);
+    engine::Button& entryButton(engine::SceneObject& screenPanel, const std::string& buttonName, const std::string& icon,
+                                const std::string& caption);
     engine::Button& closeButton(engine::SceneObject& screenPanel, engine::SceneObject* parent = nullptr);
-    // A reward panel over a screen, with an "OK" control that only hides the panel.
+    // A reward panel with an "OK" control that only hides the panel. Over a screen it dims
+    // the screen; one over every screen (made on the root) is a screen of its own, on the
+    // background given.
     engine::Panel& rewardPanel(engine::SceneObject& parent, const std::string& panelName);
+    engine::Panel& rewardScreen(const std::string& panelName, engine::Color background);
 
     const Content& content_;
     engine::Platform& platform_;

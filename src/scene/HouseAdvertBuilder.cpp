@@ -2,6 +2,7 @@
 // characters while the window's stand-in advertising service plays an advert.
 #include "scene/Build.h"
 #include "scene/GameScene.h"
+#include "scene/Look.h"
 #include "shell/HouseAdvertScreen.h"
 
 namespace skirmbox {
@@ -19,7 +20,7 @@ engine::Color hex(std::uint32_t v, float a = 1)
 
 void GameScene::buildHouseAdvert()
 {
-    engine::Panel& ad = screen(scene_.root(), "HouseAdvert", false);
+    engine::Panel& ad = screen(scene_.root(), "HouseAdvert", false, look::blueViolet(0.25f));
     ad.style.blocksTaps = true;
     auto& screen = scene_.attach<HouseAdvertScreen>(ad);
     houseAdvert_ = &screen;

@@ -4,6 +4,7 @@
 #include "simulation/OddsScreen.h"
 #include "scene/Build.h"
 #include "scene/GameScene.h"
+#include "scene/Look.h"
 #include "history/OpeningHistory.h"
 #include "state/JSONScript.h"
 #include "state/Player.h"
@@ -14,33 +15,33 @@ using namespace build;
 
 void GameScene::buildOddsAndHistory()
 {
-    engine::Panel& historyScreen = screen(scene_.root(), "History", false);
+    engine::Panel& historyScreen = screen(scene_.root(), "History", false, look::blueViolet(0.11f));
     auto& history = scene_.attach<OpeningHistory>(historyScreen);
     name("openingHistory", history);
     history.kinds = content_.boxKinds;
-    entryButton(historyScreen, "HistoryButton", "icon/history");
-    label(historyScreen, "HistoryTitle", {40, 60, 860, 110}, "History", 72);
+    entryButton(historyScreen, "HistoryButton", "icon/history", "History");
+    look::title(historyScreen, "HistoryTitle", {40, 60, 860, 110}, "History");
     closeButton(historyScreen);
     history.summaryText = &label(historyScreen, "HistorySummary", {60, 240, 960, 480}, "", 44);
     history.foundText = &label(historyScreen, "HistoryFound", {60, 760, 960, 240}, "", 44);
     label(historyScreen, "HistoryLuckTitle", {60, 1060, 960, 80}, "Your luck against the odds", 52);
     history.luckText = &label(historyScreen, "HistoryLuck", {60, 1160, 960, 400}, "", 40);
 
-    engine::Panel& oddsPanel = rewardPanel(scene_.root(), "Odds");
+    engine::Panel& oddsPanel = rewardScreen("Odds", look::blueViolet(0.59f));
     auto& odds = scene_.attach<OddsScreen>(oddsPanel);
     name("oddsScreen", odds);
     odds.AllBoxes = content_.boxes;
     odds.kinds = content_.boxKinds;
     odds.player = player_;
     odds.jsonScript = jsonScript_;
-    odds.title = &label(oddsPanel, "OddsTitle", {60, 160, 960, 110}, "", 72);
+    odds.title = &look::title(oddsPanel, "OddsTitle", {60, 160, 960, 110});
     odds.figures = &label(oddsPanel, "OddsFigures", {60, 320, 960, 520}, "", 44);
     label(oddsPanel, "OddsRarityTitle", {60, 880, 960, 70}, "New character by rarity", 44);
     odds.rarities = &label(oddsPanel, "OddsRarities", {60, 960, 960, 420}, "", 40);
     odds.duplicates = &label(oddsPanel, "OddsDuplicates", {60, 1380, 960, 100}, "", 32);
 
     for (const BoxKind& kind : content_.boxKinds) {
-        auto& box = static_cast<BoxController&>(*instances_.at("boxController." + kind.name));
+        auto& box = instance<BoxController>("boxController." + kind.name);
         box.recordOpening.set(&history, [](OpeningHistory& record, const OpeningSummary& opening, const ExpectedOpening& expected) {
             record.record(opening, expected);
         });
@@ -51,10 +52,9 @@ void GameScene::buildOddsAndHistory()
     }
     const std::pair<const char*, const char*> menuButtons[] = {{"BigBoxButton", "bigBox"}, {"MegaBoxButton", "megabox"}, {"FreeBoxButton", "box"}};
     for (const auto& [buttonName, kind] : menuButtons) {
-        engine::SceneObject* boxButton = mainMenu_->find(buttonName);
-        if (!boxButton) continue;
-        engine::Button& info = button(*mainMenu_, std::string(buttonName) + "Odds",
-                                      {boxButton->layout.x + boxButton->layout.w - 90, boxButton->layout.y - 30, 100, 100}, "icon/odds");
+        const engine::Button& boxButton = child<engine::Button>(mainMenu(), buttonName);
+        engine::Button& info = button(mainMenu(), std::string(buttonName) + "Odds",
+                                      {boxButton.layout.x + boxButton.layout.w - 90, boxButton.layout.y - 30, 100, 100}, "icon/odds");
         info.bind(odds, "ShowOdds", std::string(kind));
     }
 }

@@ -3,6 +3,7 @@
 // panels, and the pass summary on the main menu.
 #include "scene/Build.h"
 #include "scene/GameScene.h"
+#include "scene/Look.h"
 #include "state/JSONScript.h"
 #include "state/Player.h"
 #include "tracks/MainManager.h"
@@ -14,15 +15,15 @@ using namespace build;
 
 void GameScene::buildPass()
 {
-    engine::Panel& pass = screen(scene_.root(), "PassTrack", false);
+    engine::Panel& pass = screen(scene_.root(), "PassTrack", false, look::hex(0x2b1568));
     auto& manager = scene_.attach<SkirmPassManager>(pass);
     skirmPassManager_ = &manager;
     name("skirmPassManager", manager);
     manager.jsonScript = jsonScript_;
     manager.player = player_;
     manager.notFullColor = {0.55f, 0.5f, 0.8f, 1};
-    entryButton(pass, "PassButton", "icon/pass");
-    label(pass, "PassTitle", {40, 60, 860, 110}, "Skirm Pass", 72);
+    entryButton(pass, "PassButton", "icon/pass", "Pass");
+    look::title(pass, "PassTitle", {40, 60, 860, 110}, "Skirm Pass");
     closeButton(pass);
 
     engine::Panel& header = panel(pass, "PassHeader", {0, 190, 1080, 230});
@@ -30,6 +31,7 @@ void GameScene::buildPass()
     manager.sliderCount = &make<engine::Slider>(header, "PassProgress", {240, 70, 560, 50}, 0.0f, 75.0f);
     manager.countToken = &label(header, "PassCount", {240, 130, 560, 70}, "0 / 75", 44);
     engine::Button& offer = button(header, "PassOffer", {820, 30, 220, 170}, "button/buy-pass");
+    look::caption(offer, "Buy Pass");
     manager.activeSkirmPass = &offer;
     manager.resurs = &image(header, "PassOwned", {820, 30, 220, 170}, "mark/pass-owned");
     manager.resurs->hide();
@@ -101,20 +103,20 @@ void GameScene::buildPass()
     manager.CoinsDrop = &coins;
     image(coins, "PassCoinsIcon", {390, 500, 300, 300}, "reward/coins");
     manager.countMoney = &label(coins, "PassCoinsAmount", {190, 850, 700, 140}, "", 96);
-    if (auto* ok = dynamic_cast<engine::Button*>(coins.find("PassCoinsRewardOK"))) ok->bind(switchOf(points), "Hide");
+    child<engine::Button>(coins, "PassCoinsRewardOK").bind(switchOf(points), "Hide");
     engine::Panel& gems = rewardPanel(pass, "PassGemsReward");
     manager.gems = &gems;
     image(gems, "PassGemsIcon", {390, 500, 300, 300}, "reward/gems");
     manager.countGems = &label(gems, "PassGemsAmount", {190, 850, 700, 140}, "", 96);
 
     // The pass summary on the main menu.
-    engine::Button& summary = button(*mainMenu_, "PassSummary", {40, 1100, 1000, 140}, "panel/pass-summary");
-    summary.bind(switchOf(*mainMenu_), "Hide");
+    engine::Button& summary = button(mainMenu(), "PassSummary", {40, 1100, 1000, 140}, "panel/pass-summary");
+    summary.bind(switchOf(mainMenu()), "Hide");
     summary.bind(switchOf(pass), "Show");
     manager.lvlMainText = &label(summary, "PassSummaryLevel", {20, 20, 100, 100}, "1", 60);
     manager.sliderMainCount = &make<engine::Slider>(summary, "PassSummaryProgress", {140, 40, 600, 40}, 0.0f, 75.0f);
     manager.countMainToken = &label(summary, "PassSummaryCount", {760, 30, 220, 80}, "0 / 75", 40);
-    if (auto* refresher = dynamic_cast<MainManager*>(instances_.at("mainManager"))) refresher->skirmPassManager = &manager;
+    instance<MainManager>("mainManager").skirmPassManager = &manager;
 }
 
 } // namespace skirmbox

@@ -1,6 +1,7 @@
 // The exchange: one offer per content offer, each a button that trades at its rate.
 #include "scene/Build.h"
 #include "scene/GameScene.h"
+#include "scene/Look.h"
 #include "shell/ShopManager.h"
 #include "state/JSONScript.h"
 
@@ -10,9 +11,9 @@ using namespace build;
 
 void GameScene::buildShop()
 {
-    engine::Panel& shop = screen(scene_.root(), "Shop", false);
-    entryButton(shop, "ShopButton", "icon/shop");
-    label(shop, "ShopTitle", {40, 60, 860, 110}, "Exchange", 72);
+    engine::Panel& shop = screen(scene_.root(), "Shop", false, look::hex(0x173a66));
+    entryButton(shop, "ShopButton", "icon/shop", "Shop");
+    look::title(shop, "ShopTitle", {40, 60, 860, 110}, "Exchange");
     closeButton(shop);
     for (std::size_t i = 0; i < content_.shop.size(); ++i) {
         const OfferContent& authored = content_.shop[i];

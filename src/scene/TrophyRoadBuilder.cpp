@@ -2,6 +2,7 @@
 // the reward panels its slots show.
 #include "scene/Build.h"
 #include "scene/GameScene.h"
+#include "scene/Look.h"
 #include "state/JSONScript.h"
 #include "state/Player.h"
 #include "tracks/TrophyManager.h"
@@ -12,13 +13,13 @@ using namespace build;
 
 void GameScene::buildTrophyRoad()
 {
-    engine::Panel& road = screen(scene_.root(), "TrophyRoad", false);
+    engine::Panel& road = screen(scene_.root(), "TrophyRoad", false, look::hex(0x182470));
     trophyManager_ = &scene_.attach<TrophyManager>(road);
     trophyManager_->jsonScript = jsonScript_;
     trophyManager_->player = player_;
     name("trophyManager", *trophyManager_);
-    entryButton(road, "TrophyRoadButton", "icon/trophy-road");
-    label(road, "TrophyRoadTitle", {40, 60, 860, 110}, "Trophy Road", 72);
+    entryButton(road, "TrophyRoadButton", "icon/trophy-road", "Trophy Road");
+    look::title(road, "TrophyRoadTitle", {40, 60, 860, 110}, "Trophy Road");
     closeButton(road);
     engine::Panel& row = panel(road, "Road", {0, 300, 1080, 1400});
     row.style.scrollsX = true;
@@ -28,7 +29,10 @@ void GameScene::buildTrophyRoad()
         const float x = 60 + kSlotWidth * static_cast<float>(i);
         const std::string n = std::to_string(i);
         auto& slider = make<engine::Slider>(row, "RoadSlider" + n, {x, 1000, kSlotWidth, 40}, authored.min, authored.max);
+        slider.style.fill = look::kWell;
+        slider.style.role = "segment";
         engine::Panel& slotPanel = panel(row, "Slot" + n, {x, 200, kSlotWidth - 20, 700});
+        look::card(slotPanel.style, 40);
 
         TrophyAward slot;
         slot.CountOnRoad = authored.CountOnRoad;
@@ -40,9 +44,14 @@ void GameScene::buildTrophyRoad()
         award.interactable = false;
         slot.Award = &award;
         engine::Panel& marker = panel(row, "Reat" + n, {x, 1060, 120, 80}, false);
+        look::pill(marker.style, look::hex(0xffc42e), marker.layout.h);
         slot.Reat = &marker;
-        slot.CountReat = &label(marker, "CountReat" + n, {0, 0, 120, 80});
-        slot.WriteTextReat = &label(slotPanel, "WriteTextReat" + n, {0, 0, kSlotWidth - 20, 80}, std::to_string(authored.TextReat));
+        engine::TextLabel& count = label(marker, "CountReat" + n, {0, 0, 120, 80}, "", 44);
+        count.style.role = "ink";
+        slot.CountReat = &count;
+        engine::TextLabel& trophies = label(slotPanel, "WriteTextReat" + n, {30, 28, kSlotWidth - 80, 72}, std::to_string(authored.TextReat), 44);
+        look::counter(trophies, "icon/trophy-road");
+        slot.WriteTextReat = &trophies;
         slot.GetAward = &image(slotPanel, "GetAward" + n, {kSlotWidth - 120, 420, 80, 80}, "mark/collected");
         slot.GetAward->hide();
         trophyManager_->trophyAward.push_back(std::move(slot));
@@ -68,6 +77,10 @@ void GameScene::buildTrophyRoad()
     trophyManager_->icon = &image(points, "RoadPointsIcon", {390, 450, 300, 300});
     trophyManager_->skirmerName = &label(points, "RoadPointsName", {90, 780, 900, 100}, "", 60);
     trophyManager_->countPP = &label(points, "RoadPointsAmount", {190, 900, 700, 140}, "", 96);
+
+    // The road's heading, made last: it draws over everything on the road, its reward panels too.
+    look::deco(road, "RoadTitle", {40, 60, 860, 110}, "Trophy Road", 72, look::kGold, "title headline");
+    look::deco(road, "RoadHint", {40, 170, 1000, 70}, "Win trophies by opening boxes; collect a reward at every stop.", 34, look::kLilac);
 }
 
 } // namespace skirmbox

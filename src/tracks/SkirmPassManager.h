@@ -3,6 +3,7 @@
 // track bought once for 169 gems. It shows the token count within the current tier and the
 // level, here and on the main menu, opens reached tiers' buttons, sells the pass, and
 // collects the tiers' rewards (PassRewards.cpp).
+#include "engine/HeldReferences.h"
 #include "engine/Component.h"
 #include "engine/Inspect.h"
 #include "engine/Widgets.h"
@@ -74,6 +75,10 @@ public:
     void CountPowerPoint(std::int32_t countd);
 
     void inspect(engine::Fields& f) override;
+    void listHeldReferences(engine::HeldReferences& held) const override
+    {
+        held.records("skirmPassItems", skirmPassItems).refs("sliderPass", sliderPass);
+    }
 
 private:
     enum class Track { Free, Bought };
