@@ -9,14 +9,7 @@ namespace skirmbox {
 
 using namespace build;
 
-namespace {
-
-engine::Color hex(std::uint32_t v, float a = 1)
-{
-    return {static_cast<float>((v >> 16) & 0xFF) / 255.0f, static_cast<float>((v >> 8) & 0xFF) / 255.0f, static_cast<float>(v & 0xFF) / 255.0f, a};
-}
-
-} // namespace
+using look::hex;
 
 void GameScene::buildHouseAdvert()
 {
