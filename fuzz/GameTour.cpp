@@ -68,7 +68,7 @@ public:
         game_->start();
         passFirstRun();
         for (int round = 0; round < 2; ++round)
-            for (const char* kind : Content::kBoxScreens) openOnScreen(kind, round == 1);
+            for (const BoxKind& kind : content_.boxKinds) openOnScreen(kind.name, round == 1);
         // The main menu's box buttons run the content's bindings (prices, what they open).
         for (const char* name : {"BigBoxButton", "MegaBoxButton"}) {
             mainMenu().show();
@@ -167,11 +167,11 @@ private:
     // Opens the boxes that buttons put on their screens (the road, the pass, the menu).
     void playWaitingBoxes()
     {
-        for (const char* kind : Content::kBoxScreens) {
-            BoxController& screen = box(kind);
+        for (const BoxKind& kind : content_.boxKinds) {
+            BoxController& screen = box(kind.name);
             if (!screen.object().shown()) continue;
             if (screen.open->shown()) tap(*screen.open);
-            reveal(kind, false);
+            reveal(kind.name, false);
         }
     }
 

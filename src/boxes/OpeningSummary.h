@@ -19,7 +19,7 @@ struct ExpectedOpening {
 };
 
 struct OpeningSummary {
-    std::string box; // "box", "bigBox" or "megabox"
+    std::string box; // the box kind's name
     std::int32_t coins = 0;
     std::int32_t gems = 0;
     std::vector<PowerPoint> powerPoints;

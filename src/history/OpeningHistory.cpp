@@ -12,8 +12,6 @@ namespace skirmbox {
 namespace {
 
 constexpr std::size_t kHistoryMaxDepth = 3;
-const char* const kKinds[] = {"box", "bigBox", "megabox"};
-const char* const kKindNames[] = {"Boxes", "Big boxes", "Mega boxes"};
 
 std::string luckLine(const char* what, std::int32_t actual, double expected)
 {
@@ -143,9 +141,9 @@ void OpeningHistory::write()
 void OpeningHistory::onShown()
 {
     std::ostringstream summary;
-    for (std::size_t i = 0; i < std::size(kKinds); ++i) {
-        const auto found = history.openings.find(kKinds[i]);
-        summary << kKindNames[i] << " opened: " << (found == history.openings.end() ? 0 : found->second) << "\n";
+    for (const BoxKind& kind : kinds) {
+        const auto found = history.openings.find(kind.name);
+        summary << kind.plural << " opened: " << (found == history.openings.end() ? 0 : found->second) << "\n";
     }
     summary << "Coins: " << history.coins << "\nGems: " << history.gems << "\nPower points: " << history.powerPoints;
     summaryText->text = summary.str();

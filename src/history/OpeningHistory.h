@@ -4,6 +4,7 @@
 // expected figures to weigh the player's luck against. It lives in its own file beside
 // the save file, written durably after every opening; a broken file is kept aside and the
 // history starts again, never blocking the game.
+#include "boxes/BoxKind.h"
 #include "boxes/OpeningSummary.h"
 #include "engine/Component.h"
 #include "engine/JsonFwd.h"
@@ -39,6 +40,7 @@ public:
     OpeningHistory();
 
     History history;
+    std::vector<BoxKind> kinds; // the summary's lines, in this order
     engine::Ref<engine::TextLabel> summaryText{"OpeningHistory.summaryText"};
     engine::Ref<engine::TextLabel> foundText{"OpeningHistory.foundText"};
     engine::Ref<engine::TextLabel> luckText{"OpeningHistory.luckText"};

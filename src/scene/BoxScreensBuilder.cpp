@@ -1,5 +1,6 @@
-// The three box screens, one per box kind: the closed box to tap, the opening animation,
-// and the reward view with one view per kind of drop and the items-left counter.
+// The box screens, one per kind of the content's boxKinds, set up by the kind's entry of
+// boxScreens: the closed box to tap, the opening animation, and the reward view with one
+// view per kind of drop and the items-left counter.
 #include "boxes/BoxController.h"
 #include "scene/Build.h"
 #include "scene/GameScene.h"
@@ -15,19 +16,6 @@ namespace skirmbox {
 using namespace build;
 
 namespace {
-
-struct ScreenNames {
-    const char* key;
-    const char* object;
-    const char* title;
-    const char* closedBox;
-};
-
-constexpr ScreenNames kScreens[] = {
-    {"box", "BoxScreen", "Box", "box/closed-box"},
-    {"bigBox", "BigBoxScreen", "Big Box", "box/closed-bigbox"},
-    {"megabox", "MegaBoxScreen", "Mega Box", "box/closed-megabox"},
-};
 
 engine::Panel& view(engine::SceneObject& parent, const std::string& name)
 {
@@ -61,14 +49,14 @@ ItemView itemView(engine::SceneObject& parent, const std::string& prefix)
 
 void GameScene::buildBoxScreens()
 {
-    for (const ScreenNames& names : kScreens) {
-        const std::string prefix = names.object;
-        engine::Panel& boxScreen = screen(scene_.root(), names.object, false, look::blueVioletFor(names.object));
-        boxScreens_[names.key] = &boxScreen;
+    for (const BoxKind& kind : content_.boxKinds) {
+        const std::string& prefix = kind.screen;
+        engine::Panel& boxScreen = screen(scene_.root(), kind.screen, false, look::blueVioletFor(kind.screen));
+        boxScreens_[kind.name] = &boxScreen;
         auto& box = scene_.attach<BoxController>(boxScreen);
-        name(std::string("boxController.") + names.key, box);
+        name("boxController." + kind.name, box);
 
-        const BoxScreenSettings& settings = content_.boxScreens.at(names.key);
+        const BoxScreenSettings& settings = content_.boxScreens.at(kind.name);
         box.countBox = settings.countBox;
         box.trophyDrop = settings.trophyDrop;
         box.countToken = settings.countToken;
@@ -96,14 +84,14 @@ void GameScene::buildBoxScreens()
         box.Background = &image(boxScreen, prefix + "Background", {0, 0, 1080, 1920}, content_.colors.BackgroundColor.name);
         box.Background->color = content_.colors.ChromaticSkirmerColor;
         box.anim = &make<engine::Animator>(boxScreen, prefix + "Animator", {240, 560, 600, 600});
-        box.anim->sprite = {names.closedBox};
+        box.anim->sprite = {kind.closedPicture};
 
         engine::Panel& items = panel(boxScreen, prefix + "Items", {0, 0, 1080, 1920});
         box.itemParents = &items;
-        look::title(items, prefix + "Title", {40, 60, 860, 110}, names.title);
+        look::title(items, prefix + "Title", {40, 60, 860, 110}, kind.title);
         box.rewardShop = &panel(items, prefix + "Offer", {0, 0, 0, 0}, false);
 
-        engine::Button& closed = button(boxScreen, prefix + "ClosedBox", {0, 200, 1080, 1500}, names.closedBox);
+        engine::Button& closed = button(boxScreen, prefix + "ClosedBox", {0, 200, 1080, 1500}, kind.closedPicture);
         closed.bind(box, "OpenOnButton");
         box.open = &closed;
         label(closed, prefix + "TapHint", {140, 1300, 800, 90}, "Tap to open", 52);
@@ -171,6 +159,7 @@ void GameScene::buildBoxScreens()
         box.SummaryText = &label(summary, prefix + "SummaryText", {90, 400, 900, 1000}, "", 48);
         box.SummaryObj = &summary;
     }
+    // The kinds the named operations open (the content checks that the table holds them).
     player_->_big = boxScreens_.at("bigBox");
     player_->_mega = boxScreens_.at("megabox");
     trophyManager_->box = boxScreens_.at("box");

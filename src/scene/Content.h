@@ -3,6 +3,7 @@
 // pass tiers, exchange offers, links, named sounds, reveal colours and the initial save
 // record. The scene builder makes the game's scene from it.
 #include "boxes/Box.h"
+#include "boxes/BoxKind.h"
 #include "boxes/RarityColors.h"
 #include "engine/Arg.h"
 #include "engine/JsonFwd.h"
@@ -56,11 +57,11 @@ struct OfferContent {
 };
 
 struct Content {
-    // The box screens by name, in the order the scene holds them.
-    static constexpr const char* kBoxScreens[] = {"box", "bigBox", "megabox"};
-
     std::vector<Skirmer> skirmers;
     std::vector<Box> boxes;
+    // boxKinds[i] is how the kind of boxes[i] is shown; the scene holds one box screen per
+    // kind, set up by the entry of the kind's name in boxScreens.
+    std::vector<BoxKind> boxKinds;
     std::map<std::string, BoxScreenSettings> boxScreens;
     std::vector<RoadSlotContent> trophyRoad;
     std::vector<PassTierContent> pass;
@@ -72,6 +73,9 @@ struct Content {
     std::vector<Source> sounds;
     RarityColors colors;
     std::string policyText;
+
+    // The kind of that name; null when the table has none.
+    const BoxKind* boxKind(std::string_view name) const;
 };
 
 // The document built into the binary.

@@ -69,6 +69,13 @@ const Operations kPassOperations = {
 const Operations kShopOperations = {{"BuyGems", kPrice}, {"BuyCoins", kPrice}};
 const Operations kMainMenuOperations = {{"OpenBigBox", kPrice}, {"OpenMegaBox", kPrice}};
 
+// The box kinds that operations open by name; the table may hold more, each on its screen.
+const std::pair<const char*, const char*> kNamedBoxKinds[] = {
+    {"box", "the trophy road's and the pass's OpenBox and the advert's free box"},
+    {"bigBox", "OpenBigBox of the main menu, the trophy road and the pass"},
+    {"megabox", "OpenMegaBox of the main menu and the trophy road, and the pass's OpenMegaBoxFree"},
+};
+
 class Checker {
 public:
     explicit Checker(std::vector<std::string>& problems) : problems_(problems) {}
@@ -188,9 +195,29 @@ void checkSkirmers(Checker& check, const Content& c)
     else if (fung->rarity != Rarity::Chromatic_) check.fail("skirmers", std::string("\"") + kPassCharacter + "\" must be of rarity Chromatic_");
 }
 
+// What the box screen, the history, the odds and the art need of a kind.
+void checkBoxKind(Checker& check, const BoxKind& kind, const std::string& at, std::set<std::string>& names, std::set<std::string>& screens)
+{
+    check.id(at + ".name", kind.name);
+    check.unique(names, at + ".name", kind.name);
+    check.present(at + ".title", kind.title);
+    check.present(at + ".plural", kind.plural);
+    // The screen's name prefixes those of its objects, which scripts tap by name; ending in
+    // "Screen", it cannot be taken for one of the other screens, none of whose names do.
+    check.id(at + ".screen", kind.screen);
+    check.unique(screens, at + ".screen", kind.screen);
+    if (!kind.screen.ends_with("Screen") || kind.screen == "Screen")
+        check.fail(at + ".screen", "expected a name ending in Screen, found \"" + kind.screen + "\"");
+    // The window shakes and bursts the closed box it finds by this family.
+    if (kind.closedPicture.size() <= 4 || kind.closedPicture.rfind("box/", 0) != 0)
+        check.fail(at + ".closedPicture", "expected a picture of the box/ family, found \"" + kind.closedPicture + "\"");
+    check.present(at + ".picture", kind.picture);
+    if (std::none_of(std::begin(kBoxEmblems), std::end(kBoxEmblems), [&](const char* e) { return kind.palette.emblem == e; }))
+        check.fail(at + ".palette.emblem", "unknown emblem \"" + kind.palette.emblem + "\"; expected star, bolt, crown or none");
+}
+
 void checkBoxes(Checker& check, const Content& c)
 {
-    check.count("boxes", 3, c.boxes.size());
     for (std::size_t i = 0; i < c.boxes.size(); ++i) {
         const Box& b = c.boxes[i];
         const std::string at = JsonRead::item("boxes", i);
@@ -207,14 +234,30 @@ void checkBoxes(Checker& check, const Content& c)
                                            {"LegendarySkirmerChance", b.LegendarySkirmerChance}, {"ChromaticSkirmerChance", b.ChromaticSkirmerChance}})
             check.weight(at + "." + field, value);
     }
-    for (const char* name : Content::kBoxScreens) {
-        const auto found = c.boxScreens.find(name);
-        if (found == c.boxScreens.end()) continue; // reported by the first pass
-        const std::string at = std::string("boxScreens.") + name;
-        if (found->second.countBox < 0 || static_cast<std::size_t>(found->second.countBox) >= c.boxes.size())
-            check.fail(at + ".countBox", "no box kind " + std::to_string(found->second.countBox));
-        check.within(at + ".trophyDrop", found->second.trophyDrop, 0, kMaxAmount);
-        check.within(at + ".countToken", found->second.countToken, 0, kMaxAmount);
+
+    // A kind goes with the Box record at its place, and the history and the odds find that
+    // record by the kind's name.
+    if (c.boxKinds.size() != c.boxes.size())
+        check.fail("boxKinds", "expected one kind per box record, " + std::to_string(c.boxes.size()) + ", found " + std::to_string(c.boxKinds.size()));
+    std::set<std::string> names, screens;
+    for (std::size_t i = 0; i < c.boxKinds.size(); ++i) {
+        const BoxKind& kind = c.boxKinds[i];
+        const std::string at = JsonRead::item("boxKinds", i);
+        checkBoxKind(check, kind, at, names, screens);
+        if (i < c.boxes.size() && kind.name != c.boxes[i].name)
+            check.fail(at + ".name", "expected \"" + c.boxes[i].name + "\", the name of " + JsonRead::item("boxes", i));
+        if (!c.boxScreens.contains(kind.name)) check.fail(at + ".name", "no box screen \"" + kind.name + "\" in boxScreens");
+    }
+    for (const auto& [name, openedBy] : kNamedBoxKinds)
+        if (!c.boxKind(name)) check.fail("boxKinds", std::string("no box kind \"") + name + "\", opened by name by " + openedBy);
+
+    for (const auto& [name, settings] : c.boxScreens) {
+        const std::string at = JsonRead::member("boxScreens", name);
+        if (!c.boxKind(name)) check.fail(at, "no box kind \"" + name + "\" in boxKinds for this screen");
+        if (settings.countBox < 0 || static_cast<std::size_t>(settings.countBox) >= c.boxes.size())
+            check.fail(at + ".countBox", "no box kind " + std::to_string(settings.countBox));
+        check.within(at + ".trophyDrop", settings.trophyDrop, 0, kMaxAmount);
+        check.within(at + ".countToken", settings.countToken, 0, kMaxAmount);
     }
 }
 

@@ -129,7 +129,38 @@ Box readBox(Reader& r, const Json& j, const std::string& at)
     return b;
 }
 
+// How a box kind is shown.
+BoxKind readBoxKind(Reader& r, const Json& j, const std::string& at)
+{
+    BoxKind k;
+    if (!r.read.isObject(j, at)) return k;
+    k.name = r.read.string(j, "name", at);
+    k.title = r.read.string(j, "title", at);
+    k.plural = r.read.string(j, "plural", at);
+    k.screen = r.read.string(j, "screen", at);
+    k.closedPicture = r.read.string(j, "closedPicture", at);
+    k.picture = r.read.string(j, "picture", at);
+    if (const Json* palette = r.read.get(j, "palette", at)) {
+        const std::string place = JsonRead::member(at, "palette");
+        if (r.read.isObject(*palette, place)) {
+            k.palette.body = r.read.color(*palette, "body", place);
+            k.palette.lid = r.read.color(*palette, "lid", place);
+            k.palette.band = r.read.color(*palette, "band", place);
+            k.palette.latch = r.read.color(*palette, "latch", place);
+            k.palette.emblem = r.read.string(*palette, "emblem", place);
+        }
+    }
+    return k;
+}
+
 } // namespace
+
+const BoxKind* Content::boxKind(std::string_view name) const
+{
+    for (const BoxKind& kind : boxKinds)
+        if (kind.name == name) return &kind;
+    return nullptr;
+}
 
 Content readContent(const Json& doc, std::vector<std::string>& problems)
 {
@@ -139,14 +170,15 @@ Content readContent(const Json& doc, std::vector<std::string>& problems)
 
     r.list(doc, "skirmers", "", [&](const Json& j, const std::string& at) { c.skirmers.push_back(readSkirmer(r, j, at)); });
     r.list(doc, "boxes", "", [&](const Json& j, const std::string& at) { c.boxes.push_back(readBox(r, j, at)); });
+    r.list(doc, "boxKinds", "", [&](const Json& j, const std::string& at) { c.boxKinds.push_back(readBoxKind(r, j, at)); });
 
+    // One screen per box kind, by the kind's name; the checks match the two.
     if (const Json* screens = r.read.get(doc, "boxScreens", ""); screens && r.read.isObject(*screens, "boxScreens")) {
-        for (const char* name : Content::kBoxScreens) {
+        for (const auto& [name, s] : screens->items()) {
             const std::string at = JsonRead::member("boxScreens", name);
-            const Json* s = r.read.get(*screens, name, "boxScreens");
-            if (!s || !r.read.isObject(*s, at)) continue;
-            c.boxScreens[name] = {r.read.int32(*s, "countBox", at), r.read.int32(*s, "trophyDrop", at),
-                                  r.read.int32(*s, "countToken", at), r.read.boolean(*s, "awardShop", at)};
+            if (!r.read.isObject(s, at)) continue;
+            c.boxScreens[name] = {r.read.int32(s, "countBox", at), r.read.int32(s, "trophyDrop", at),
+                                  r.read.int32(s, "countToken", at), r.read.boolean(s, "awardShop", at)};
         }
     }
 

@@ -18,6 +18,7 @@ void GameScene::buildOddsAndHistory()
     engine::Panel& historyScreen = screen(scene_.root(), "History", false, look::blueViolet(0.11f));
     auto& history = scene_.attach<OpeningHistory>(historyScreen);
     name("openingHistory", history);
+    history.kinds = content_.boxKinds;
     entryButton(historyScreen, "HistoryButton", "icon/history", "History");
     look::title(historyScreen, "HistoryTitle", {40, 60, 860, 110}, "History");
     closeButton(historyScreen);
@@ -30,6 +31,7 @@ void GameScene::buildOddsAndHistory()
     auto& odds = scene_.attach<OddsScreen>(oddsPanel);
     name("oddsScreen", odds);
     odds.AllBoxes = content_.boxes;
+    odds.kinds = content_.boxKinds;
     odds.player = player_;
     odds.jsonScript = jsonScript_;
     odds.title = &look::title(oddsPanel, "OddsTitle", {60, 160, 960, 110});
@@ -38,8 +40,8 @@ void GameScene::buildOddsAndHistory()
     odds.rarities = &label(oddsPanel, "OddsRarities", {60, 960, 960, 420}, "", 40);
     odds.duplicates = &label(oddsPanel, "OddsDuplicates", {60, 1380, 960, 100}, "", 32);
 
-    for (const char* kind : Content::kBoxScreens) {
-        auto& box = instance<BoxController>(std::string("boxController.") + kind);
+    for (const BoxKind& kind : content_.boxKinds) {
+        auto& box = instance<BoxController>("boxController." + kind.name);
         box.recordOpening.set(&history, [](OpeningHistory& record, const OpeningSummary& opening, const ExpectedOpening& expected) {
             record.record(opening, expected);
         });

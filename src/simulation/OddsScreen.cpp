@@ -29,13 +29,6 @@ std::string mean(double value)
     return text.str();
 }
 
-const char* titleOf(const std::string& kind)
-{
-    if (kind == "bigBox") return "Big Box odds";
-    if (kind == "megabox") return "Mega Box odds";
-    return "Box odds";
-}
-
 } // namespace
 
 OddsScreen::OddsScreen() : engine::Component("OddsScreen") { expose("ShowOdds", &OddsScreen::ShowOdds); }
@@ -45,6 +38,13 @@ const Box& OddsScreen::boxNamed(const std::string& kind) const
     for (const Box& box : AllBoxes)
         if (box.name == kind) return box;
     throw engine::RuntimeError("no box kind \"" + kind + "\"");
+}
+
+std::string OddsScreen::titleOf(const std::string& kind) const
+{
+    for (const BoxKind& k : kinds)
+        if (k.name == kind) return k.title;
+    return kind;
 }
 
 OpeningTally OddsScreen::tally(const std::string& kind, std::uint64_t trials, std::uint64_t seed) const
@@ -60,7 +60,7 @@ OpeningTally OddsScreen::tally(const std::string& kind, std::uint64_t trials, st
 void OddsScreen::ShowOdds(const std::string& kind)
 {
     const OpeningTally odds = tally(kind, kTrials, kSeed);
-    title->text = titleOf(kind);
+    title->text = titleOf(kind) + " odds";
     std::ostringstream lines;
     lines << "Coins: " << percent(odds.coins().rate) << ", " << mean(odds.coins().mean) << " on average\n";
     lines << "Power points: " << percent(odds.powerPoints().rate) << ", " << mean(odds.powerPoints().mean) << " on average\n";

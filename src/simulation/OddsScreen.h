@@ -5,6 +5,7 @@
 // to find changes the chances, so the figures are worked out again when the collection
 // changes.
 #include "boxes/Box.h"
+#include "boxes/BoxKind.h"
 #include "simulation/OpeningTally.h"
 #include "engine/Component.h"
 #include "engine/Inspect.h"
@@ -30,6 +31,7 @@ public:
     OddsScreen();
 
     std::vector<Box> AllBoxes;
+    std::vector<BoxKind> kinds; // the titles
     engine::Ref<Player> player{"OddsScreen.player"};
     engine::Ref<JSONScript> jsonScript{"OddsScreen.jsonScript"};
     engine::Ref<engine::TextLabel> title{"OddsScreen.title"};
@@ -50,6 +52,7 @@ public:
 
 private:
     const Box& boxNamed(const std::string& kind) const;
+    std::string titleOf(const std::string& kind) const;
     // A digest of what an opening of the box kind depends on, from where the simulation
     // starts: the characters still to find, the owned ones in order, whether their levels
     // allow a gadget or a star power, the power-point totals that an opening could take to

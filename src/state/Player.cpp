@@ -73,20 +73,15 @@ void Player::SelectSkirmer()
     }
 }
 
-void Player::OpenMegaBox(std::int32_t countGems)
-{
-    std::int32_t& gems = jsonScript->saveSkirmerList.gems;
-    if (static_cast<long long>(gems) + countGems < 0) return;
-    _mega->show();
-    engine::addTo(gems, countGems);
-}
+void Player::OpenMegaBox(std::int32_t countGems) { buyBox(_mega, jsonScript->saveSkirmerList.gems, countGems); }
 
-void Player::OpenBigBox(std::int32_t countCoin)
+void Player::OpenBigBox(std::int32_t countCoin) { buyBox(_big, jsonScript->saveSkirmerList.coins, countCoin); }
+
+void Player::buyBox(engine::Ref<engine::SceneObject>& screen, std::int32_t& balance, std::int32_t price)
 {
-    std::int32_t& coins = jsonScript->saveSkirmerList.coins;
-    if (static_cast<long long>(coins) + countCoin < 0) return;
-    _big->show();
-    engine::addTo(coins, countCoin);
+    if (static_cast<long long>(balance) + price < 0) return;
+    screen->show();
+    engine::addTo(balance, price);
 }
 
 void Player::inspect(engine::Fields& f)

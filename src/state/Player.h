@@ -48,6 +48,9 @@ public:
 
 private:
     void SelectSkirmer();
+    // Shows the box screen and adds the price (negative) to the balance it is paid from,
+    // unless that would take the balance below 0.
+    void buyBox(engine::Ref<engine::SceneObject>& screen, std::int32_t& balance, std::int32_t price);
 };
 
 } // namespace skirmbox

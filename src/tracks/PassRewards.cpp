@@ -2,8 +2,7 @@
 // character. Each records its collection in the tier's save entry and refreshes the tier
 // buttons; the buttons' interactable states are the only guard.
 #include "engine/Saturate.h"
-#include "tracks/CharacterGrant.h"
-#include "tracks/PowerPointGrant.h"
+#include "tracks/RewardGrant.h"
 #include "tracks/SkirmPassManager.h"
 
 namespace skirmbox {
@@ -16,10 +15,8 @@ const char* const kPassCharacter = "Fung";
 void SkirmPassManager::record(Track track, engine::SceneObject* panel, const std::string& id, Refresh refresh)
 {
     if (panel) panel->show();
-    for (SaveSkirmPass& entry : jsonScript->saveSkirmerList.saveSkirmPass) {
-        if (entry.idAward != id) continue;
-        (track == Track::Free ? entry.openFreeAward : entry.openBuyAward) = true;
-    }
+    RewardGrant::markCollected(jsonScript->saveSkirmerList.saveSkirmPass, id,
+                               track == Track::Free ? &SaveSkirmPass::openFreeAward : &SaveSkirmPass::openBuyAward);
     jsonScript->Save();
     if (refresh == Refresh::Yes) CheackItem();
 }
@@ -36,18 +33,9 @@ void SkirmPassManager::OpenItemBuy(const std::string& id) { record(Track::Bought
 void SkirmPassManager::DropSkirmer(const std::string& id)
 {
     skirmer->show();
-    SaveSkirmerList& save = jsonScript->saveSkirmerList;
-    SaveSkirmPass* tier = nullptr;
-    for (SaveSkirmPass& entry : save.saveSkirmPass)
-        if (!tier && entry.idAward == id) tier = &entry;
-    SaveSkirmer* owned = firstSaveEntry(save, kPassCharacter);
-    Skirmer* character = characterWithId(*player, kPassCharacter);
-    if (tier && owned && character) {
-        // Owned already: nothing more to give, and the reward is collected all the same.
-        grantCharacter(*player, *character, *owned);
-        tier->openBuyAward = true;
-        jsonScript->Save();
-    }
+    // The pass character is a bought-track reward; the panel carries it as authored.
+    SaveSkirmPass* tier = RewardGrant::firstEntry(jsonScript->saveSkirmerList.saveSkirmPass, id);
+    RewardGrant(*jsonScript, *player).character(kPassCharacter, tier ? &tier->openBuyAward : nullptr);
     CheackItem();
 }
 
@@ -70,21 +58,15 @@ void SkirmPassManager::CountGems(std::int32_t count)
 void SkirmPassManager::CountPowerPoint(std::int32_t countd)
 {
     PointDrop->show();
-    SaveSkirmerList& save = jsonScript->saveSkirmerList;
-    Skirmer& receiver = drawPowerPointReceiver(save, *player, platform().random);
-    namePower->text = receiver.name;
-    icon->sprite = receiver.MiniImage;
-    if (turnsIntoCoins(receiver)) {
+    const PointsReward reward = RewardGrant(*jsonScript, *player).powerPoints(countd, platform().random);
+    namePower->text = reward.receiver.name;
+    icon->sprite = reward.receiver.MiniImage;
+    if (reward.paidAsCoins) {
         // The coins panel lies over the power-point panel; neither shows an earlier amount.
         CoinsDrop->show();
         countPP->text.clear();
         countMoney->text = std::to_string(countd);
-        engine::addTo(save.coins, countd);
     } else {
-        if (SaveSkirmer* entry = firstSaveEntry(save, receiver.id)) {
-            engine::addTo(entry->PowerPoints, countd);
-            jsonScript->Save();
-        }
         countPP->text = std::to_string(countd);
     }
     CheackItem();

@@ -1,6 +1,7 @@
 #pragma once
-// The power-point reward shared by the trophy road and the pass: a random owned character
-// receives the points, unless it is so near its maximum that the reward turns into coins.
+// The rules of the power-point reward that RewardGrant gives for the trophy road and the
+// pass: a random owned character receives the points, unless it is so near its maximum
+// that the reward turns into coins.
 #include "engine/Random.h"
 #include "state/Player.h"
 #include "state/SaveRecord.h"

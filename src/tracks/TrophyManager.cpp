@@ -2,8 +2,7 @@
 
 #include "engine/Checked.h"
 #include "engine/Saturate.h"
-#include "tracks/CharacterGrant.h"
-#include "tracks/PowerPointGrant.h"
+#include "tracks/RewardGrant.h"
 
 namespace skirmbox {
 
@@ -80,13 +79,7 @@ void TrophyManager::CountTrophy()
 void TrophyManager::record(engine::SceneObject* panel, const std::string& id)
 {
     if (panel) panel->show();
-    bool found = false;
-    for (SaveTrophyRoad& entry : jsonScript->saveSkirmerList.saveTrophyRoads) {
-        if (entry.idAward != id) continue;
-        entry.haveAward = true;
-        found = true;
-    }
-    if (found) jsonScript->Save();
+    if (RewardGrant::markCollected(jsonScript->saveSkirmerList.saveTrophyRoads, id, &SaveTrophyRoad::haveAward)) jsonScript->Save();
     closeSlot(id);
 }
 
@@ -109,18 +102,8 @@ void TrophyManager::DropPowerPoint(const std::string& id) { record(nullptr, id);
 void TrophyManager::DropSkirmer(const std::string& id)
 {
     skirmer->show();
-    SaveSkirmerList& save = jsonScript->saveSkirmerList;
-    SaveTrophyRoad* road = nullptr;
-    for (SaveTrophyRoad& entry : save.saveTrophyRoads)
-        if (!road && entry.idAward == id) road = &entry;
-    SaveSkirmer* owned = firstSaveEntry(save, id);
-    Skirmer* character = characterWithId(*player, id);
-    if (road && owned && character) {
-        // A character the player owns already gives nothing more, but the reward is
-        // collected all the same, so that the slot does not offer it for ever.
-        grantCharacter(*player, *character, *owned);
-        road->haveAward = true;
-        jsonScript->Save();
+    SaveTrophyRoad* road = RewardGrant::firstEntry(jsonScript->saveSkirmerList.saveTrophyRoads, id);
+    if (Skirmer* character = RewardGrant(*jsonScript, *player).character(id, road ? &road->haveAward : nullptr)) {
         SkirmerImage->sprite = character->Image;
         SkirmerName->text = character->name;
         SkirmerType->text = character->Role;
@@ -138,23 +121,16 @@ void TrophyManager::CountMoney(std::int32_t count)
 
 void TrophyManager::CountPowerPoint(std::int32_t countd)
 {
-    SaveSkirmerList& save = jsonScript->saveSkirmerList;
-    Skirmer& receiver = drawPowerPointReceiver(save, *player, platform().random);
-    if (turnsIntoCoins(receiver)) {
+    const PointsReward reward = RewardGrant(*jsonScript, *player).powerPoints(countd, platform().random);
+    drop = !reward.paidAsCoins;
+    if (reward.paidAsCoins) {
         CoinsDrop->show();
-        drop = false;
         countMoney->text = std::to_string(countd);
-        engine::addTo(save.coins, countd);
         return;
     }
     PointDrop->show();
-    drop = true;
-    icon->sprite = receiver.MiniImage;
-    skirmerName->text = receiver.name;
-    if (SaveSkirmer* entry = firstSaveEntry(save, receiver.id)) {
-        engine::addTo(entry->PowerPoints, countd);
-        jsonScript->Save();
-    }
+    icon->sprite = reward.receiver.MiniImage;
+    skirmerName->text = reward.receiver.name;
     countPP->text = std::to_string(countd);
 }
 

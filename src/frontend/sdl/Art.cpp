@@ -191,21 +191,16 @@ void paintPowerPoints(Canvas& c, const engine::Color& colour)
     glyphBolt(c, kWhite);
 }
 
-struct BoxPalette {
-    engine::Color body, lid, band, latch;
-    int emblem; // 0 star, 1 bolt, 2 crown
-};
-
-BoxPalette paletteOfBox(std::string_view kind)
+// A box the content's kinds do not know is drawn as the plain box.
+const BoxPalette& plainBox()
 {
-    if (kind == "bigbox" || kind == "bigBox") return {rgb(0xa64dff), rgb(0xc27bff), rgb(0x6d22c9), rgb(0xffd23f), 1};
-    if (kind == "megabox") return {rgb(0xff4d5e), rgb(0xff7a85), rgb(0xb81f3c), rgb(0xffd23f), 2};
-    return {rgb(0x2fb8ff), rgb(0x6fd0ff), rgb(0x1a6fd1), rgb(0xffe14d), 0};
+    static const BoxPalette palette{rgb(0x2fb8ff), rgb(0x6fd0ff), rgb(0x1a6fd1), rgb(0xffe14d), "star"};
+    return palette;
 }
 
-void paintBox(Canvas& c, std::string_view kind)
+// Every kind of box has this shape, in its own palette and with its own emblem.
+void paintBox(Canvas& c, const BoxPalette& p)
 {
-    const BoxPalette p = paletteOfBox(kind);
     c.fill(ellipse({50, 91}, 38, 5), withAlpha(rgb(0x0a0620), 0.35f));
     c.fillOutlined(roundRect(14, 42, 72, 46, 9), vertical(p.body, shade(p.body, 0.75f), 42, 88), kInk, 4);
     c.fill(roundRect(18, 72, 64, 12, 5), withAlpha(shade(p.body, 0.6f), 0.6f));
@@ -214,9 +209,9 @@ void paintBox(Canvas& c, std::string_view kind)
     c.fillOutlined(roundRect(41, 26, 18, 22, 3), shade(p.band, 1.1f), kInk, 3);
     c.fill(roundRect(13, 29, 28, 5, 2.5f), withAlpha(kWhite, 0.4f));
     c.fillOutlined(circle({50, 50}, 12), vertical(shade(p.latch, 1.2f), shade(p.latch, 0.8f), 38, 62), kInk, 3.5f);
-    if (p.emblem == 0) c.fillOutlined(star({50, 51}, 7.5f, 3.4f, 5), kWhite, kInk, 1.5f);
-    if (p.emblem == 1) c.fillOutlined(grow(polygon({{52, 40}, {44, 52}, {49, 52}, {47, 61}, {56, 48}, {51, 48}, {54, 40}}), 0.5f), kWhite, kInk, 1.5f);
-    if (p.emblem == 2) {
+    if (p.emblem == "star") c.fillOutlined(star({50, 51}, 7.5f, 3.4f, 5), kWhite, kInk, 1.5f);
+    if (p.emblem == "bolt") c.fillOutlined(grow(polygon({{52, 40}, {44, 52}, {49, 52}, {47, 61}, {56, 48}, {51, 48}, {54, 40}}), 0.5f), kWhite, kInk, 1.5f);
+    if (p.emblem == "crown") {
         c.fillOutlined(polygon({{42, 56}, {42, 46}, {46, 50}, {50, 43}, {54, 50}, {58, 46}, {58, 56}}), kWhite, kInk, 1.5f);
         c.fillOutlined(grow(polygon({{36, 20}, {36, 8}, {43, 14}, {50, 4}, {57, 14}, {64, 8}, {64, 20}}), 0.8f), rgb(0xffd23f), kInk, 3);
         c.fillOutlined(star({88, 20}, 7, 2.5f, 4), kWhite, kInk, 1.5f);
@@ -375,7 +370,7 @@ const Skirmer* Art::ownerOf(std::string_view itemId) const
 bool Art::knows(const std::string& name) const
 {
     static constexpr std::string_view kIcons[] = {"sound-on", "sound-off", "close", "link", "trophy-road", "pass", "collection", "shop"};
-    static constexpr std::string_view kRewards[] = {"box", "bigbox", "megabox", "coins", "gems", "powerpoints", "box-advert"};
+    static constexpr std::string_view kRewards[] = {"coins", "gems", "powerpoints", "box-advert"};
     static constexpr std::string_view kBackdrops[] = {"closed", "coins", "gems", "starpower", "gadget", "chromatic", "plain"};
     static constexpr std::string_view kPass[] = {"free-closed", "free-open", "buy-closed", "buy-open"};
     const std::string_view n = name;
@@ -394,8 +389,8 @@ bool Art::knows(const std::string& name) const
         const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), rank);
         return error == std::errc{} && end == digits.data() + digits.size() && rank >= 0;
     }
-    if (startsWith(n, "reward/")) return among(memberOf(n, "reward/"), kRewards);
-    if (startsWith(n, "box/closed-")) return !memberOf(n, "box/closed-").empty();
+    if (startsWith(n, "reward/")) return among(memberOf(n, "reward/"), kRewards) || &boxPalette(n) != &plainBox();
+    if (startsWith(n, "box/")) return !memberOf(n, "box/").empty();
     if (startsWith(n, "pass/")) return among(memberOf(n, "pass/"), kPass);
     if (startsWith(n, "bg/")) return among(memberOf(n, "bg/"), kBackdrops);
     if (startsWith(n, "icon/")) return among(memberOf(n, "icon/"), kIcons);
@@ -445,8 +440,8 @@ Canvas Art::paint(const std::string& name, int w, int h, int firstRow, int endRo
         const std::string_view digits = memberOf(n, "rank/");
         std::from_chars(digits.data(), digits.data() + digits.size(), rank);
         paintRank(c, rank);
-    } else if (startsWith(n, "reward/")) paintReward(c, memberOf(n, "reward/"));
-    else if (startsWith(n, "box/closed-")) paintBox(c, memberOf(n, "box/closed-"));
+    } else if (startsWith(n, "reward/")) paintReward(c, n);
+    else if (startsWith(n, "box/")) paintBox(c, boxPalette(n));
     else if (startsWith(n, "pass/")) paintPassTile(c, memberOf(n, "pass/"));
     else if (startsWith(n, "bg/")) paintBackdrop(c, memberOf(n, "bg/"));
     else if (startsWith(n, "icon/")) paintIcon(c, memberOf(n, "icon/"));
@@ -519,17 +514,26 @@ void Art::paintIcon(Canvas& c, std::string_view what) const
     else glyphSparkle(c, kWhite);
 }
 
-void Art::paintReward(Canvas& c, std::string_view what) const
+const BoxPalette& Art::boxPalette(std::string_view picture) const
 {
+    if (content_)
+        for (const BoxKind& kind : content_->boxKinds)
+            if (kind.closedPicture == picture || kind.picture == picture) return kind.palette;
+    return plainBox();
+}
+
+void Art::paintReward(Canvas& c, std::string_view name) const
+{
+    const std::string_view what = memberOf(name, "reward/");
     if (what == "coins") paintCoins(c);
     else if (what == "gems") paintGems(c);
     else if (what == "powerpoints") paintPowerPoints(c, content_ ? content_->colors.PowerpointColor : rgb(0xa873ff));
     else if (what == "box-advert") {
         // The box an advert gives: the plain box with a play sign on a badge.
-        paintBox(c, "box");
+        paintBox(c, boxPalette("reward/box"));
         c.fillOutlined(circle({80, 24}, 15), rgb(0xff4d5e), kInk, 3.5f);
         c.fillOutlined(grow(polygon({{75, 16}, {75, 32}, {88, 24}}), 1), kWhite, kInk, 1.5f);
-    } else paintBox(c, what);
+    } else paintBox(c, boxPalette(name));
 }
 
 void Art::paintItem(Canvas& c, std::string_view id, bool starPower) const

@@ -1,7 +1,7 @@
 #pragma once
 // The game's pictures, drawn by our code from sprite names: one family per prefix
 // ("portrait/<id>", "mini/<id>", "panel/<Rarity>", "starpower/<id>", "gadget/<id>",
-// "rank/<n>", "reward/...", "box/closed-<kind>", "pass/...", "bg/...", "mark/...",
+// "rank/<n>", "reward/...", "box/<kind>", "pass/...", "bg/...", "mark/...",
 // "icon/...", "bar/...", "button/..."). Characters are geometric mascots chosen from
 // their id and rarity; icons are glyphs on coloured discs; everything shares one look:
 // flat shapes, soft corners, a bold dark outline, bright rarity colours on deep
@@ -15,6 +15,7 @@
 #include <string_view>
 
 namespace skirmbox {
+struct BoxPalette;
 struct Content;
 class Skirmer;
 } // namespace skirmbox
@@ -47,7 +48,10 @@ public:
 private:
     void paintPortrait(Canvas& c, std::string_view id, bool mini) const;
     void paintIcon(Canvas& c, std::string_view what) const;
-    void paintReward(Canvas& c, std::string_view what) const;
+    void paintReward(Canvas& c, std::string_view name) const;
+    // The palette of the box kind drawn as this picture (its closed box or its reward);
+    // the plain box's for a picture no kind claims.
+    const BoxPalette& boxPalette(std::string_view picture) const;
     void paintRank(Canvas& c, int rank) const;
     void paintItem(Canvas& c, std::string_view id, bool starPower) const;
     void paintText(Canvas& c, const std::string& text, float centreX, float centreY, float heightArt) const;
