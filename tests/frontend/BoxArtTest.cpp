@@ -1,5 +1,6 @@
 // The boxes' pictures come from the content's box table: a kind the art has never heard of
 // is drawn as the general box in the kind's own palette, never as a blank or a stand-in.
+#include "frontend/headless/ContentLoader.h"
 #include "frontend/sdl/Art.h"
 #include "scene/Content.h"
 
@@ -40,7 +41,7 @@ int pixelsOfHue(const std::vector<std::uint8_t>& rgba, const engine::Color& colo
 
 TEST(BoxArt, AKindTheArtDoesNotKnowIsTheGeneralBoxInItsPalette)
 {
-    Content content = builtInContent();
+    Content content = headless::builtInContent();
     const BoxPalette plain = content.boxKind("box")->palette;
     BoxKind crate = content.boxKinds.front();
     crate.name = "crate";
