@@ -5,9 +5,9 @@
 // owned and the pass track with every tier reached. Each reports how many objects it shows
 // (`shown`: active with all their parents, as the view walks them), how many of those lie
 // inside the screen and their scroll view's window (`in_view`), and its time in empty frames
-// (`x_empty`, when EmptyFrame ran in the same run). The busiest screen is the one with the
-// most shown objects, the pass track (576); its frame is held to 4 empty frames, a ratio
-// FrameBesideEmpty measures with the two taken in turns (this machine's speed drifts).
+// (`x_empty`, when EmptyFrame ran in the same run). Every screen's frame, dialogs and the
+// reveal's views included, is held to 4 empty frames, a ratio FrameBesideEmpty measures with
+// the two taken in turns (this machine's speed drifts); `holds` says whether it does.
 //
 // A frame here is a steady frame, as the window draws them while something moves: the art
 // and text were painted into textures by the first frame (that first frame of a screen is
@@ -45,6 +45,8 @@ namespace sdl = skirmbox::sdl;
 
 constexpr int kWidth = 1080, kHeight = 1920;
 constexpr double kFrameSeconds = 1.0 / 60;
+// Every screen's steady frame is held to this many empty frames.
+constexpr double kHeldRatio = 4;
 
 // The first lines of every picture script: past the policy and the name, on the main menu.
 const char* const kPastFirstRun = "start\n"
@@ -231,6 +233,7 @@ void FrameBesideEmpty(benchmark::State& state, const ScreenScript& script)
     const double n = static_cast<double>(state.iterations());
     state.counters["empty_us"] = emptySeconds / n * 1e6;
     state.counters["x_empty"] = frameSeconds / emptySeconds;
+    state.counters["holds"] = frameSeconds / emptySeconds <= kHeldRatio ? 1 : 0;
     state.counters["shown"] = drawn.screen().shown();
 }
 
@@ -262,8 +265,7 @@ int main(int argc, char** argv)
         benchmark::RegisterBenchmark(("Frame/" + s.name).c_str(), [&s](benchmark::State& state) { Frame(state, s); })
             ->Unit(benchmark::kMicrosecond);
     for (const ScreenScript& s : all)
-        if (s.name == "pass-track" || s.name == "pass-track-all-reached" || s.name == "collection-all-owned")
-            benchmark::RegisterBenchmark(("FrameBesideEmpty/" + s.name).c_str(), [&s](benchmark::State& state) { FrameBesideEmpty(state, s); })
+        benchmark::RegisterBenchmark(("FrameBesideEmpty/" + s.name).c_str(), [&s](benchmark::State& state) { FrameBesideEmpty(state, s); })
                 ->UseManualTime()
                 ->Unit(benchmark::kMicrosecond);
     for (const ScreenScript& s : all)

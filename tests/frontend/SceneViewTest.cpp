@@ -4,6 +4,9 @@
 #include "engine/Scene.h"
 #include "frontend/sdl/SceneView.h"
 
+#include <functional>
+#include <vector>
+
 namespace skirmbox {
 namespace {
 
@@ -176,6 +179,50 @@ TEST_F(SceneViewTest, OnlyAnOpaqueScreenOverTheWholeStageHidesWhatLiesUnderIt)
         under.hide();
         const Uint32 without = pixelAt(250, c.probeY);
         EXPECT_EQ(with != without, c.redCounts);
+    }
+}
+
+TEST_F(SceneViewTest, WhatLiesUnderATranslucentLayerIsDrawnTheSameFromFrameToFrameAndFollowsItsChanges)
+{
+    Panel& card = scene.root().add<Panel>("Card");
+    card.layout = {100, 300, 600, 500};
+    card.style.fill = {0.9f, 0.5f, 0.1f, 1};
+    card.style.corner = 40;
+    TextLabel& label = card.add<TextLabel>("Label");
+    label.layout = {0, 0, 600, 200};
+    label.text = "Under the layer";
+    Panel& dim = scene.root().add<Panel>("Dim");
+    dim.layout = {0, 0, 1080, 1920};
+    dim.style.fill = {0, 0, 0, 0.6f};
+    Panel& dialog = scene.root().add<Panel>("Dialog");
+    dialog.layout = {200, 900, 680, 600};
+    dialog.style.fill = {0.3f, 0.8f, 0.9f, 0.9f};
+    dialog.style.corner = 32;
+    const auto picture = [&] {
+        SDL_RenderFlush(renderer);
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(renderer, &w, &h);
+        std::vector<Uint32> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+        EXPECT_EQ(SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4), 0);
+        return pixels;
+    };
+    for (int frame = 0; frame < 30; ++frame) view->draw(clock += 0.05); // past the transitions
+    std::vector<Uint32> before = picture();
+    // After a change the first frame draws everything; the next ones compose what lies under
+    // the layer once and then copy it: all three must be the same picture.
+    const std::vector<std::function<void()>> changes{[] {}, [&] { label.text = "Changed"; }, [&] { card.layout.x = 150; },
+                                                     [&] { card.style.fill = {0.2f, 0.9f, 0.3f, 1}; }, [&] { card.hide(); }};
+    for (std::size_t c = 0; c < changes.size(); ++c) {
+        SCOPED_TRACE("change " + std::to_string(c));
+        changes[c]();
+        view->draw(clock += 0.05);
+        const std::vector<Uint32> direct = picture();
+        EXPECT_EQ(direct == before, c == 0);
+        for (int frame = 0; frame < 3; ++frame) {
+            view->draw(clock += 0.05);
+            EXPECT_TRUE(picture() == direct) << "frame " << frame;
+        }
+        before = direct;
     }
 }
 

@@ -67,8 +67,12 @@ void FrameRecorder::copy(const Picture& t, const SDL_Rect* from, const SDL_FRect
     const SDL_Rect src = from ? *from : SDL_Rect{0, 0, t.w, t.h};
     // The whole pixels the software renderer copies to.
     const SDL_Rect d{static_cast<int>(to.x), static_cast<int>(to.y), static_cast<int>(to.w), static_cast<int>(to.h)};
+    const bool plain = (mod.r & mod.g & mod.b & mod.a) == 0xff;
     if (!software_ || angle != 0 || d.w != src.w || d.h != src.h) {
-        record({t.texture, src, to, mod, true, angle});
+        // A plain copy of opaque pixels only replaces what it covers, with any renderer.
+        SDL_Rect opaque;
+        const bool replaces = plain && angle == 0 && SDL_IntersectRect(&t.solid, &src, &opaque) && SDL_RectEquals(&opaque, &src);
+        record({t.texture, src, to, mod, !replaces, angle});
         return;
     }
     // Pixel to pixel, the copy can be made in parts. Fully transparent pixels change nothing
@@ -77,7 +81,6 @@ void FrameRecorder::copy(const Picture& t, const SDL_Rect* from, const SDL_FRect
     // pixel at several times the cost of a plain copy.
     SDL_Rect part{0, 0, 0, 0}, solid{0, 0, 0, 0};
     if (!SDL_IntersectRect(&t.inked, &src, &part)) return;
-    const bool plain = (mod.r & mod.g & mod.b & mod.a) == 0xff;
     constexpr int kWorthSplitting = 64 * 64;
     const bool split = plain && SDL_IntersectRect(&t.solid, &part, &solid) && solid.w * solid.h >= kWorthSplitting;
     const auto piece = [&](const SDL_Rect& r, bool blend) {

@@ -157,14 +157,17 @@ private:
         if (changed || moving || input || dirty_ || blinkDue) draw();
         // Keep running frames while the game changes or the picture moves; otherwise sleep.
         busy_ = changed || moving || view_->moving();
+        if (!busy_) view_->rest();
         dirty_ = false;
     }
 
     void draw()
     {
+        // Frames are paced from start to start: timed from a frame's end, every frame would
+        // wait its own drawing time on top of the 1/60 s.
+        lastFrameMs_ = SDL_GetTicks64();
         view_->draw(nowSeconds());
         SDL_RenderPresent(renderer_);
-        lastFrameMs_ = SDL_GetTicks64();
     }
 
     void quitOnce()

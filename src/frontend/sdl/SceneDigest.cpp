@@ -33,11 +33,8 @@ struct Digest {
     }
 };
 
-void digestObject(const engine::SceneObject& o, Digest& d)
+void digestOwn(const engine::SceneObject& o, Digest& d)
 {
-    d.value(&o);
-    d.value(o.active());
-    if (!o.active()) return;
     switch (o.kind()) {
     case ObjectKind::Text: {
         const auto& t = static_cast<const engine::TextLabel&>(o);
@@ -75,6 +72,14 @@ void digestObject(const engine::SceneObject& o, Digest& d)
         break;
     default: break;
     }
+}
+
+void digestObject(const engine::SceneObject& o, Digest& d)
+{
+    d.value(&o);
+    d.value(o.active());
+    if (!o.active()) return;
+    digestOwn(o, d);
     for (const auto& child : o.children()) digestObject(*child, d);
 }
 
@@ -85,6 +90,23 @@ std::uint64_t digestOf(const engine::SceneObject& root, const engine::InputRoute
     Digest d;
     digestObject(root, d);
     input.digest(d);
+    return d.h;
+}
+
+std::uint64_t digestOfLook(const engine::SceneObject& object)
+{
+    Digest d;
+    d.value(&object);
+    d.value(object.kind());
+    digestOwn(object, d);
+    const engine::Style& s = object.style;
+    d.value(s.fill);
+    d.value(s.outline);
+    d.value(s.corner);
+    d.value(s.fontSize);
+    d.value(s.bold);
+    d.value(s.align);
+    d.text(s.role);
     return d.h;
 }
 

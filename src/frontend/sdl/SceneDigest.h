@@ -12,5 +12,7 @@ class SceneObject;
 namespace skirmbox::sdl {
 
 std::uint64_t digestOf(const engine::SceneObject& root, const engine::InputRouter& input);
+// One object's own drawn state and style, not its children's nor where it is placed.
+std::uint64_t digestOfLook(const engine::SceneObject& object);
 
 } // namespace skirmbox::sdl

@@ -45,6 +45,7 @@ SceneView::SceneView(engine::Scene& scene, SDL_Renderer* renderer, Fonts& fonts,
 SceneView::~SceneView()
 {
     for (auto& [key, t] : textures_) SDL_DestroyTexture(t.texture);
+    if (under_) SDL_DestroyTexture(under_);
     engine::InputRouter& input = scene_.input();
     if (input.focused()) SDL_StopTextInput();
     input.setLayout({});
@@ -266,6 +267,97 @@ std::uint64_t SceneView::fingerprint() const
     return digestOf(scene_.root(), scene_.input());
 }
 
+namespace {
+
+// FNV-1a over the bytes of values, for the digest of what lies under a layer.
+struct Fnv {
+    std::uint64_t h = 1469598103934665603ull;
+    template <class T>
+    void value(const T& v)
+    {
+        const auto* p = reinterpret_cast<const unsigned char*>(&v);
+        for (std::size_t i = 0; i < sizeof v; ++i) {
+            h ^= p[i];
+            h *= 1099511628211ull;
+        }
+    }
+};
+
+} // namespace
+
+SceneView::Cut SceneView::cutUnderLayer(std::size_t first, double now, bool& fresh)
+{
+    int ow = 0, oh = 0;
+    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    const engine::InputRouter& input = scene_.input();
+    Fnv d;
+    d.value(ow);
+    d.value(oh);
+    std::vector<Cut> cuts;
+    for (std::size_t i = first; i < lastPlaced_.size(); ++i) {
+        const Placed& p = lastPlaced_[i];
+        d.value(digestOfLook(*p.object));
+        for (const Rect* r : {&p.rect, &p.base, &p.clip}) {
+            d.value(r->x);
+            d.value(r->y);
+            d.value(r->w);
+            d.value(r->h);
+        }
+        d.value(p.alpha);
+        d.value(p.angle);
+        d.value(p.glow);
+        // An opening over draws nothing more, however long ago it was.
+        d.value(std::min(p.openAge, static_cast<float>(Motion::kOpenSeconds + Motion::kBurstSeconds)));
+        d.value(input.pressedInside() == p.object);
+        if (input.focused() == p.object) d.value(std::fmod(now - input.focusedAt(), kBlinkSeconds * 2) < kBlinkSeconds);
+        cuts.push_back({i + 1, d.h});
+    }
+    // The deepest cut already composed, or else the deepest one the last frame agrees with
+    // (both lists run in the order of the objects).
+    Cut chosen;
+    auto last = lastCuts_.rbegin();
+    for (auto c = cuts.rbegin(); c != cuts.rend(); ++c) {
+        if (under_ && c->end == underCut_.end && c->digest == underCut_.digest) {
+            chosen = *c;
+            break;
+        }
+        while (last != lastCuts_.rend() && last->end > c->end) ++last;
+        if (last != lastCuts_.rend() && last->end == c->end && last->digest == c->digest) {
+            chosen = *c;
+            break;
+        }
+    }
+    lastCuts_ = std::move(cuts);
+    fresh = chosen.end != 0 && !(under_ && underCut_.end == chosen.end && underCut_.digest == chosen.digest);
+    return chosen;
+}
+
+bool SceneView::composeUnder(std::size_t first, std::size_t cut, const SDL_Rect& stage, double now)
+{
+    int ow = 0, oh = 0, tw = 0, th = 0;
+    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    if (under_ && (SDL_QueryTexture(under_, nullptr, nullptr, &tw, &th) != 0 || tw != ow || th != oh)) {
+        SDL_DestroyTexture(under_);
+        under_ = nullptr;
+    }
+    if (!under_) under_ = SDL_CreateTexture(renderer_, formats_.text, SDL_TEXTUREACCESS_TARGET, ow, oh);
+    if (!under_ || SDL_SetRenderTarget(renderer_, under_) != 0) return false;
+    frame_.fill(stage, {0x1d, 0x14, 0x4e, 0xff});
+    for (std::size_t i = first; i < cut; ++i) drawPlaced(lastPlaced_[i], now);
+    clearClip();
+    frame_.flush();
+    SDL_SetRenderTarget(renderer_, nullptr);
+    return true;
+}
+
+void SceneView::rest()
+{
+    if (under_) SDL_DestroyTexture(under_);
+    under_ = nullptr;
+    underCut_ = {};
+    lastCuts_.clear();
+}
+
 void SceneView::draw(double now)
 {
     ++drawCount_;
@@ -279,7 +371,6 @@ void SceneView::draw(double now)
         SDL_SetRenderDrawColor(renderer_, 0x0e, 0x08, 0x26, 0xff);
         SDL_RenderClear(renderer_);
     }
-    frame_.fill(stage, {0x1d, 0x14, 0x4e, 0xff});
 
     // Drawing records what to draw; flush() draws it.
     lastPlaced_ = layout(now, true);
@@ -288,6 +379,19 @@ void SceneView::draw(double now)
     std::size_t first = lastPlaced_.size();
     while (first > 0 && !hidesTheStage(lastPlaced_[first - 1])) --first;
     if (first > 0) --first;
+    bool fresh = false;
+    Cut cut = cutUnderLayer(first, now, fresh);
+    if (fresh) {
+        underCut_ = composeUnder(first, cut.end, stage, now) ? cut : Cut{};
+        if (underCut_.end == 0) cut = {};
+    }
+    if (cut.end > 0) {
+        Picture composed{under_, ow, oh, stage, stage};
+        frame_.copy(composed, &stage, floatRect(stage), {}, 0);
+        first = cut.end;
+    } else {
+        frame_.fill(stage, {0x1d, 0x14, 0x4e, 0xff});
+    }
     for (std::size_t i = first; i < lastPlaced_.size(); ++i) drawPlaced(lastPlaced_[i], now);
     clearClip();
     frame_.flush();

@@ -50,7 +50,10 @@ public:
     void setWindow(SDL_Window* window) { window_ = window; }
 
     // Draws the scene at `now` (seconds, for motion and the caret) without presenting.
+    // While frames follow one another, what they draw alike is composed once and copied.
     void draw(double now);
+    // No frame is due for a while: what was kept for the next one is let go (a screenful).
+    void rest();
     // Handles one event; returns whether it may have changed what is drawn.
     bool handle(const SDL_Event& event, double now);
     // Advances flicks; returns whether anything still moves (a frame is wanted).
@@ -148,6 +151,23 @@ private:
     std::unordered_map<std::string, TextLayout> layouts_; // fitting text measures every word: once is enough
     std::uint64_t drawCount_ = 0;
     std::vector<Placed> lastPlaced_;
+    // What a frame and the one before drew alike, from the bottom of the stage up to some
+    // object, is drawn the same by the next ones while it stays so: it is composed once into
+    // `under_` and copied at every frame. The most expensive part of a frame is often there:
+    // a dialog's dim layer or a reveal's backdrop blended over the whole stage, the screen an
+    // opening plays on. The digests name what lies under each cut.
+    struct Cut {
+        std::size_t end = 0;
+        std::uint64_t digest = 0;
+    };
+    // Where this frame's objects from `first` on are cut: the end of the part drawn from
+    // `under_` (0: none); `fresh` when `under_` must be composed first.
+    Cut cutUnderLayer(std::size_t first, double now, bool& fresh);
+    // Draws the objects from `first` to before `cut` into `under_`.
+    bool composeUnder(std::size_t first, std::size_t cut, const SDL_Rect& stage, double now);
+    std::vector<Cut> lastCuts_; // the last frame's candidates
+    SDL_Texture* under_ = nullptr;
+    Cut underCut_;
 
     double lastAnimate_ = -1;
 };
