@@ -41,7 +41,7 @@ fi
 ROUNDS=${ROUNDS:-2}
 export ROUNDS
 cmake --build --preset release --target skirmbox skirmbox_present_timer >/dev/null
-game=$PWD/build/release/skirmbox
+game=${GAME:-$PWD/build/release/skirmbox} # GAME=... measures another build of the game
 timer=$PWD/build/release/bench/libskirmbox_present_timer.so
 work=$(mktemp -d)
 trap 'kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null; [ -n "${KEEP:-}" ] || rm -rf "$work"' EXIT
@@ -55,7 +55,7 @@ printf '%s\n' start 'call startPanelManager.AcceptPolitical' 'type startPanelMan
   'call startPanelManager.PastName' 'set /gems 100000' 'set /coins 100000' 'wait 3' quit |
   "$game" script - --data-dir "$work/player" >/dev/null
 
-printf '%-10s %-9s %8s %8s %8s %8s %10s %10s %10s\n' window renderer frames median_ms p99_ms worst_ms tap_first tap_second taps_ms_worst
+printf '%-10s %-9s %7s %10s %7s %9s %8s %14s %13s\n' window renderer frames median_ms p99_ms worst_ms over_33 tap_median_ms tap_worst_ms
 for size in ${SIZES:-720x1280 1080x1920}; do
   for renderer in ${RENDERERS:-software opengl}; do
     run=$work/$size-$renderer
@@ -79,14 +79,14 @@ taps = [(int(l.split()[1]), l.split()[2]) for l in open(taps_path) if l.startswi
 intervals = sorted((b - a) / 1e6 for a, b in zip(presents, presents[1:]) if b - a < 250e6)
 def pct(v, q):
     return v[min(len(v) - 1, int(q * len(v)))] if v else float("nan")
-first, second = [], []
+# From each tap to the window's next frame (the first that shows the tap).
+first = []
 for t, _ in taps:
     after = [p for p in presents if p > t]
     if after: first.append((after[0] - t) / 1e6)
-    if len(after) > 1: second.append((after[1] - t) / 1e6)
-first.sort(); second.sort()
-print(f"{size:<10} {renderer:<9} {len(intervals):8d} {pct(intervals, .5):8.1f} {pct(intervals, .99):8.1f} {intervals[-1] if intervals else 0:8.1f} "
-      f"{pct(first, .5):10.1f} {pct(second, .5):10.1f} {first[-1] if first else 0:10.1f}")
+first.sort()
+print(f"{size:<10} {renderer:<9} {len(intervals):7d} {pct(intervals, .5):10.1f} {pct(intervals, .99):7.1f} {intervals[-1] if intervals else 0:9.1f} "
+      f"{sum(1 for i in intervals if i > 33):8d} {pct(first, .5):14.1f} {first[-1] if first else 0:13.1f}")
 PY
   done
 done
