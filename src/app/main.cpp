@@ -1,6 +1,8 @@
 // skirmbox: the command line. `skirmbox` (or `skirmbox play`) opens the game's window,
 // `skirmbox script FILE` runs the game headless from a script, `skirmbox shot` draws the
-// scene a script leaves into a PNG, `skirmbox content` prints the effective content document.
+// scene a script leaves into a PNG, `skirmbox content` prints the effective content document,
+// `skirmbox simulate` runs the balance simulator and `skirmbox licences` prints the licences
+// built in. Options may stand before or after the command.
 #include "app/ContentSource.h"
 #include "app/Licences.h"
 #include "engine/DataDir.h"
