@@ -267,26 +267,38 @@ SDL_Surface* Fonts::render(Face face, int px, const std::string& text)
     return line;
 }
 
-std::vector<TextLine> Fonts::wrap(const std::string& text, Face face, int px, int w, bool& fits)
+std::vector<TextLine> Fonts::wrap(const std::string& text, Face face, int px, int w, std::size_t maxLines, bool& fits)
 {
     fits = true;
     std::vector<TextLine> lines;
+    // Lines beyond what the box holds are not laid out: the text is too big at this size.
+    const auto full = [&] { return lines.size() > maxLines; };
     std::size_t start = 0;
-    while (start <= text.size()) {
+    while (start <= text.size() && !full()) {
         const std::size_t end = std::min(text.find('\n', start), text.size());
         const std::vector<Piece> pieces = splitPieces(std::string_view(text).substr(start, end - start));
         std::string line;
+        int lineWidth = 0;
         for (const Piece& piece : pieces) {
-            const std::string candidate = line.empty() ? piece.text : line + (piece.spaced ? " " : "") + piece.text;
-            if (line.empty() || width(face, px, candidate) <= w) {
-                line = candidate;
-            } else {
-                lines.push_back({line, width(face, px, line)});
+            if (line.empty()) {
                 line = piece.text;
+                lineWidth = width(face, px, line);
+            } else {
+                std::string candidate = line + (piece.spaced ? " " : "") + piece.text;
+                const int candidateWidth = width(face, px, candidate);
+                if (candidateWidth <= w) {
+                    line = std::move(candidate);
+                    lineWidth = candidateWidth;
+                } else {
+                    lines.push_back({line, lineWidth});
+                    if (full()) return lines;
+                    line = piece.text;
+                    lineWidth = width(face, px, line);
+                }
             }
-            if (width(face, px, line) > w) fits = false;
+            if (lineWidth > w) fits = false;
         }
-        lines.push_back({line, width(face, px, line)});
+        lines.push_back({line, lineWidth});
         start = end + 1;
     }
     return lines;
@@ -303,7 +315,7 @@ TextLayout Fonts::fit(const std::string& text, Face face, int px, int w, int h)
         bool fits = true;
         layout.px = size;
         layout.lineHeight = TTF_FontLineSkip(f);
-        layout.lines = wrap(text, face, size, w, fits);
+        layout.lines = wrap(text, face, size, w, static_cast<std::size_t>(std::max(1, h / std::max(layout.lineHeight, 1))), fits);
         const int height = layout.lineHeight * static_cast<int>(layout.lines.size());
         // One line may use the font's full line height even in a box a little lower.
         const bool tallEnough = height <= h || (layout.lines.size() == 1 && TTF_FontHeight(f) <= h * 1.25);

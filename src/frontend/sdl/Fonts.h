@@ -63,7 +63,7 @@ private:
     // The text cut where the font that draws it changes.
     std::vector<Run> runs(Face face, int px, std::string_view text);
     TTF_Font* fallback(std::size_t index, int px);
-    std::vector<TextLine> wrap(const std::string& text, Face face, int px, int w, bool& fits);
+    std::vector<TextLine> wrap(const std::string& text, Face face, int px, int w, std::size_t maxLines, bool& fits);
     std::map<std::pair<Face, int>, TTF_Font*> fonts_;
     std::vector<std::string> fallbackFiles_;
     std::map<std::pair<std::size_t, int>, TTF_Font*> fallbacks_;
