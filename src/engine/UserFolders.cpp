@@ -77,4 +77,17 @@ DataFolderChoice moveEarlierData(const fs::path& data, std::string_view saveName
     return {data, "skirmbox: moved the save from " + earlier.string() + " to " + data.string()};
 }
 
+fs::path settingsFile(const fs::path& config, const fs::path& data)
+{
+    const fs::path file = config / "settings.json";
+    const fs::path earlier = data / "settings.json";
+    if (isThere(file) || !isThere(earlier)) return file;
+    std::error_code ec;
+    fs::create_directories(config, ec);
+    if (!ec) fs::copy_file(earlier, file, ec);
+    if (ec) return earlier;
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write, ec);
+    return file;
+}
+
 } // namespace engine

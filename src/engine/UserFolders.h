@@ -42,4 +42,9 @@ int renameFile(const std::filesystem::path& from, const std::filesystem::path& t
 DataFolderChoice moveEarlierData(const std::filesystem::path& data, std::string_view saveName,
                                  const Rename& rename = renameFile);
 
+// The settings file, settings.json in `config`. While there is none, one an earlier version
+// kept in the data folder is copied there (private to the user); when it cannot be, that
+// one is read where it is.
+std::filesystem::path settingsFile(const std::filesystem::path& config, const std::filesystem::path& data);
+
 } // namespace engine

@@ -123,5 +123,22 @@ TEST_F(EarlierDataTest, AFailedMovePutsBackWhatMovedAndPlaysFromTheEarlierFolder
     EXPECT_FALSE(fs::exists(data / "history.json"));
 }
 
+TEST_F(EarlierDataTest, SettingsAreReadFromTheConfigFolderAndCopiedThereOnce)
+{
+    const fs::path config = temp.path() / "config" / "skirmbox";
+    EXPECT_EQ(engine::settingsFile(config, data), config / "settings.json"); // none anywhere
+    EXPECT_FALSE(fs::exists(config / "settings.json"));
+
+    write(data / "settings.json", "earlier");
+    EXPECT_EQ(engine::settingsFile(config, data), config / "settings.json");
+    EXPECT_EQ(read(config / "settings.json"), "earlier");
+    EXPECT_EQ(fs::status(config / "settings.json").permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
+
+    write(data / "settings.json", "changed later");
+    EXPECT_EQ(engine::settingsFile(config, data), config / "settings.json");
+    EXPECT_EQ(read(config / "settings.json"), "earlier"); // the config folder's own wins
+}
+
 } // namespace
 } // namespace skirmbox

@@ -308,11 +308,7 @@ int play(const ContentWait& waitForContent, int noContentStatus, const PlayOptio
             const engine::DataFolderChoice choice = engine::moveEarlierData(folders->data, skirmbox::JSONScript::kFileName);
             if (!choice.note.empty()) std::cerr << choice.note << "\n";
             dataDir = choice.folder;
-            // Settings an earlier version kept beside the save are read there until the
-            // config folder has its own.
-            settingsFile = folders->config / "settings.json";
-            std::error_code ec;
-            if (!std::filesystem::exists(settingsFile, ec)) settingsFile.clear();
+            settingsFile = engine::settingsFile(folders->config, dataDir);
         } else {
             std::cerr << "skirmbox: no folder for the save file (HOME is not set); use --data-dir\n";
             status = 1;

@@ -38,9 +38,9 @@ using ContentWait = std::function<const Content*()>;
 int play(const ContentWait& content, int noContentStatus, const PlayOptions& options);
 
 // The advertising game id: the environment's SKIRMBOX_ADS_GAME_ID, else "adsGameId" in the
-// settings file (settings.json in the config folder, or in the data folder given with
-// --data-dir or where an earlier version kept it), else empty. Never logged; a settings file that cannot be
-// read is said in one line of `log`, without quoting it.
+// settings file (settings.json in the config folder, or in the folder given with
+// --data-dir), else empty. Never logged; a settings file that cannot be read is said in one
+// line of `log`, without quoting it.
 std::string adsGameIdFrom(const std::filesystem::path& settingsFile, const engine::Log& log);
 
 // The licence texts of the fonts built into the binary.
