@@ -21,6 +21,20 @@ float easeOutCubic(float t)
     return 1 - u * u * u;
 }
 
+// The animator's closed box: the sibling button that shows the box the animator opens. The
+// game sets "ItOpen" on the first opening and never clears it, so the flag alone cannot tell
+// one opening from the next: the closed box, shown until it is tapped, does.
+bool closedBoxShown(const engine::Animator& animator)
+{
+    const engine::SceneObject* parent = animator.parent();
+    if (!parent || animator.sprite.empty()) return false;
+    for (const auto& child : parent->children()) {
+        if (child->kind() != engine::ObjectKind::Button || !child->shown()) continue;
+        if (static_cast<const engine::Button&>(*child).sprite.name == animator.sprite.name) return true;
+    }
+    return false;
+}
+
 } // namespace
 
 void Motion::beginWalk(double now, bool tracking)
@@ -80,7 +94,7 @@ Motion::Effect Motion::visit(const engine::SceneObject& object, bool fullScreen)
 
     if (object.kind() == engine::ObjectKind::Animator) {
         const auto& animator = static_cast<const engine::Animator&>(object);
-        if (!animator.getBool("ItOpen")) {
+        if (!animator.getBool("ItOpen") || closedBoxShown(animator)) {
             if (tracking_) track->open = false;
         } else {
             if (tracking_ && !track->open) {

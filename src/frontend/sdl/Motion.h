@@ -3,7 +3,8 @@
 // A panel or image that appears while its parent was already on screen enters with a
 // short transition (a whole screen fades and rises, anything smaller pops in), and an
 // animator whose "ItOpen" parameter is set shakes and swells its children for the second
-// before the box opens. The first look at a scene has no transitions: it is the baseline.
+// before the box opens. Each opening starts when the animator's closed box (a sibling
+// button showing the animator's sprite) is hidden by the tap while the flag is set. The first look at a scene has no transitions: it is the baseline.
 #include "engine/SceneObject.h"
 
 #include <cstdint>
@@ -17,7 +18,7 @@ public:
         float scale = 1, dx = 0, dy = 0, alpha = 1;
         float angle = 0; // degrees, applied to each picture about its own centre
         float glow = 0;  // 0..1: the opening's burst behind an animator's children
-        float openAge = -1; // seconds since the animator's "ItOpen" was set; -1 when it is not
+        float openAge = -1; // seconds since this opening started; -1 when none runs
     };
 
     static constexpr double kEnterSeconds = 0.26;

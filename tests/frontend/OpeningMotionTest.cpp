@@ -1,0 +1,116 @@
+// The opening as the window draws it: every box opened, not only the first of its kind in
+// a run, shakes, glows and bursts between the tap and the reveal.
+#include "SdlTestSupport.h"
+#include "boxes/BoxController.h"
+#include "frontend/headless/ContentLoader.h"
+#include "frontend/sdl/SceneView.h"
+#include "scene/Content.h"
+#include "scene/GameScene.h"
+#include "state/JSONScript.h"
+
+namespace skirmbox {
+namespace {
+
+class OpeningMotionTest : public testing::SdlTest {
+protected:
+    void SetUp() override
+    {
+        SdlTest::SetUp();
+        game = std::make_unique<GameScene>(p.platform, content);
+        game->start();
+        art = std::make_unique<sdl::Art>(&content, fonts.get());
+        view = std::make_unique<sdl::SceneView>(game->scene(), renderer, *fonts, *art);
+        view->setWindow(window);
+        for (const char* firstRun : {"PolicyPanel", "NamePanel"}) game->scene().root().find(firstRun)->hide();
+    }
+    void TearDown() override
+    {
+        view.reset();
+        art.reset();
+        game.reset();
+        SdlTest::TearDown();
+    }
+
+    void advance(double seconds)
+    {
+        now += seconds;
+        game->scene().runUntil(engine::secondsToTicks(now));
+        view->draw(now);
+    }
+    void press(engine::SceneObject& target)
+    {
+        engine::Rect where;
+        ASSERT_TRUE(view->placeOf(target, where)) << target.name() << " is not drawn";
+        for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+            SDL_Event e{};
+            e.type = type;
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.x = static_cast<Sint32>((where.x + where.w / 2) / 2);
+            e.button.y = static_cast<Sint32>((where.y + where.h / 2) / 2);
+            view->handle(e, now += 0.05);
+        }
+    }
+    std::vector<Uint32> frame()
+    {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(renderer, &w, &h);
+        std::vector<Uint32> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+        EXPECT_EQ(SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4), 0) << SDL_GetError();
+        return pixels;
+    }
+    // The share of the picture's pixels that differ between two frames.
+    static double changed(const std::vector<Uint32>& a, const std::vector<Uint32>& b)
+    {
+        std::size_t differ = 0;
+        for (std::size_t i = 0; i < a.size() && i < b.size(); ++i) differ += a[i] != b[i];
+        return static_cast<double>(differ) / static_cast<double>(std::max<std::size_t>(1, a.size()));
+    }
+
+    testing::TestPlatform p;
+    Content content = headless::builtInContent();
+    std::unique_ptr<GameScene> game;
+    std::unique_ptr<sdl::Art> art;
+    std::unique_ptr<sdl::SceneView> view;
+    double now = 0;
+};
+
+// Three boxes of one kind in a row: each opening's frames move from one to the next and
+// differ from the closed box, as the first's do.
+TEST_F(OpeningMotionTest, EveryOpeningOfAKindPlaysNotOnlyTheFirst)
+{
+    engine::SceneObject& root = game->scene().root();
+    advance(3); // the loading screen gives way to the main menu
+    auto& store = static_cast<JSONScript&>(*game->instances().at("jsonScript"));
+    store.saveSkirmerList.coins = 100000;
+    engine::SceneObject& screen = *root.find("BigBoxScreen");
+    auto& box = static_cast<BoxController&>(*game->instances().at("boxController.bigBox"));
+
+    for (int opening = 1; opening <= 3; ++opening) {
+        SCOPED_TRACE("opening " + std::to_string(opening));
+        press(*root.find("BigBoxButton"));
+        advance(1);
+        advance(1); // the screen's entrance is over
+        ASSERT_TRUE(screen.shown());
+        const std::vector<Uint32> closed = frame();
+
+        press(*screen.find("BigBoxScreenClosedBox"));
+        advance(0);
+        advance(0.3);
+        const std::vector<Uint32> early = frame();
+        advance(0.3);
+        const std::vector<Uint32> late = frame();
+        EXPECT_GT(changed(closed, early), 0.05);
+        EXPECT_GT(changed(early, late), 0.02) << "the box stood still while it opened";
+
+        advance(1);
+        ASSERT_TRUE(box.RewardObj->shown());
+        for (int tap = 0; tap < 20 && screen.shown(); ++tap) {
+            press(*box.RewardObj);
+            advance(0.5);
+        }
+        ASSERT_FALSE(screen.shown());
+    }
+}
+
+} // namespace
+} // namespace skirmbox
