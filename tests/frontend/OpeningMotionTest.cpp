@@ -2,6 +2,7 @@
 // a run, shakes, glows and bursts between the tap and the reveal.
 #include "SdlTestSupport.h"
 #include "boxes/BoxController.h"
+#include "boxes/Drop.h"
 #include "frontend/headless/ContentLoader.h"
 #include "frontend/sdl/SceneView.h"
 #include "scene/Content.h"
@@ -58,6 +59,32 @@ protected:
         EXPECT_EQ(SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4), 0) << SDL_GetError();
         return pixels;
     }
+    // The mean of red less green over the picture, in 0..255.
+    static double redOverGreen(const std::vector<Uint32>& pixels)
+    {
+        double sum = 0;
+        for (Uint32 px : pixels) sum += static_cast<double>((px >> 16) & 0xff) - static_cast<double>((px >> 8) & 0xff);
+        return sum / static_cast<double>(std::max<std::size_t>(1, pixels.size()));
+    }
+    // Shows a box screen straight away, as paying for its box does, and waits out its entrance.
+    void showBoxScreen(const BoxKind& kind)
+    {
+        game->scene().root().find("MainMenu")->hide();
+        game->scene().root().find(kind.screen)->show();
+        advance(1);
+    }
+    // Taps through the reveal to its finish, which closes the box screen.
+    void finishOpening(BoxController& box)
+    {
+        ASSERT_TRUE(box.RewardObj->shown());
+        for (int tap = 0; tap < 20 && box._openBox->shown(); ++tap) {
+            press(*box.RewardObj);
+            advance(0.5);
+        }
+        ASSERT_FALSE(box._openBox->shown());
+        game->scene().root().find("MainMenu")->show();
+        advance(1);
+    }
     // The share of the picture's pixels that differ between two frames.
     static double changed(const std::vector<Uint32>& a, const std::vector<Uint32>& b)
     {
@@ -103,12 +130,58 @@ TEST_F(OpeningMotionTest, EveryOpeningOfAKindPlaysNotOnlyTheFirst)
         EXPECT_GT(changed(early, late), 0.02) << "the box stood still while it opened";
 
         advance(1);
-        ASSERT_TRUE(box.RewardObj->shown());
-        for (int tap = 0; tap < 20 && screen.shown(); ++tap) {
-            press(*box.RewardObj);
-            advance(0.5);
-        }
-        ASSERT_FALSE(screen.shown());
+        finishOpening(box);
+    }
+}
+
+// The roll decides the burst's colour: a new character's rarity, set on the animator once the
+// roll has run and cleared on the next tap; and the burst is drawn in that colour.
+TEST_F(OpeningMotionTest, TheBurstTakesTheColourOfTheBestInside)
+{
+    advance(3);
+    const BoxKind& kind = content.boxKinds.at(1);
+    showBoxScreen(kind);
+    auto& box = static_cast<BoxController&>(*game->instances().at("boxController." + kind.name));
+    press(*box.open);
+    advance(0);
+    EXPECT_EQ(box.anim->light.a, 0) << "the colour is the roll's: none before it";
+    advance(1);
+    ASSERT_TRUE(box.RewardObj->shown());
+    if (Drop::NewSkirmer) EXPECT_EQ(box.anim->light, content.colors.skirmerColor(Drop::NewSkirmer->rarity));
+    else EXPECT_EQ(box.anim->light.a, 0);
+
+    advance(0.1);
+    box.anim->light = {1, 0, 0, 1};
+    view->draw(now);
+    const double red = redOverGreen(frame());
+    box.anim->light = {0, 1, 0, 1};
+    view->draw(now);
+    const double green = redOverGreen(frame());
+    EXPECT_GT(red - green, 20) << "the burst is not in the colour it was given";
+    finishOpening(box);
+}
+
+// A bigger box bursts for longer: a moment after the smallest box's burst is over, the
+// bigger ones' still shine.
+TEST_F(OpeningMotionTest, ABiggerBoxBurstsLonger)
+{
+    advance(3);
+    for (std::size_t k = 0; k < content.boxKinds.size(); ++k) {
+        const BoxKind& kind = content.boxKinds[k];
+        SCOPED_TRACE(kind.name);
+        showBoxScreen(kind);
+        auto& box = static_cast<BoxController&>(*game->instances().at("boxController." + kind.name));
+        press(*box.open);
+        advance(0);
+        advance(1);
+        advance(sdl::Motion::kBurstSeconds * 1.15);
+        const std::vector<Uint32> withBurst = frame();
+        box.anim->hide();
+        view->draw(now);
+        const bool stillBursting = changed(withBurst, frame()) > 0.01;
+        box.anim->show();
+        EXPECT_EQ(stillBursting, k > 0);
+        finishOpening(box);
     }
 }
 

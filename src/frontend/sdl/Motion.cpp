@@ -21,21 +21,18 @@ float easeOutCubic(float t)
     return 1 - u * u * u;
 }
 
-// The animator's closed box: the sibling button that shows the box the animator opens. The
-// game sets "ItOpen" on the first opening and never clears it, so the flag alone cannot tell
-// one opening from the next: the closed box, shown until it is tapped, does.
-bool closedBoxShown(const engine::Animator& animator)
-{
-    const engine::SceneObject* parent = animator.parent();
-    if (!parent || animator.sprite.empty()) return false;
-    for (const auto& child : parent->children()) {
-        if (child->kind() != engine::ObjectKind::Button || !child->shown()) continue;
-        if (static_cast<const engine::Button&>(*child).sprite.name == animator.sprite.name) return true;
-    }
-    return false;
-}
 
 } // namespace
+
+const engine::Button* Motion::closedBox(const engine::Animator& animator)
+{
+    const engine::SceneObject* parent = animator.parent();
+    if (!parent || animator.sprite.empty()) return nullptr;
+    for (const auto& child : parent->children())
+        if (child->kind() == engine::ObjectKind::Button && static_cast<const engine::Button&>(*child).sprite.name == animator.sprite.name)
+            return static_cast<const engine::Button*>(child.get());
+    return nullptr;
+}
 
 void Motion::beginWalk(double now, bool tracking)
 {
@@ -94,7 +91,10 @@ Motion::Effect Motion::visit(const engine::SceneObject& object, bool fullScreen)
 
     if (object.kind() == engine::ObjectKind::Animator) {
         const auto& animator = static_cast<const engine::Animator&>(object);
-        if (!animator.getBool("ItOpen") || closedBoxShown(animator)) {
+        // The game sets "ItOpen" on the first opening and never clears it, so the flag alone
+        // cannot tell one opening from the next: the closed box, shown until it is tapped, does.
+        const engine::Button* closed = closedBox(animator);
+        if (!animator.getBool("ItOpen") || (closed && closed->shown())) {
             if (tracking_) track->open = false;
         } else {
             if (tracking_ && !track->open) {
@@ -109,7 +109,7 @@ Motion::Effect Motion::visit(const engine::SceneObject& object, bool fullScreen)
             effect.scale *= 1 + 0.14f * t * t;
             effect.glow = t;
             effect.openAge = static_cast<float>(age);
-            if (age < kOpenSeconds + kBurstSeconds) activeThisWalk_ = true;
+            if (age < kOpenSeconds + kLongestBurstSeconds) activeThisWalk_ = true;
         }
     }
     return effect;

@@ -6,6 +6,7 @@
 // before the box opens. Each opening starts when the animator's closed box (a sibling
 // button showing the animator's sprite) is hidden by the tap while the flag is set. The first look at a scene has no transitions: it is the baseline.
 #include "engine/SceneObject.h"
+#include "engine/Widgets.h"
 
 #include <cstdint>
 #include <unordered_map>
@@ -25,6 +26,7 @@ public:
     static constexpr double kScreenSeconds = 0.2;
     static constexpr double kOpenSeconds = 1.0;
     static constexpr double kBurstSeconds = 0.35; // the box bursts in a flash as it opens
+    static constexpr double kLongestBurstSeconds = kBurstSeconds * 2.4; // the grandest box's burst and its shards
 
     // A walk over the shown objects at time `now` (seconds). A tracking walk records what
     // is shown, which starts transitions; a non-tracking one (for hit tests) only reads.
@@ -33,6 +35,9 @@ public:
     void endWalk();
     // Whether a transition was still running at the last tracking walk.
     bool active() const { return active_; }
+    // The animator's closed box: the sibling button showing the box the animator opens
+    // (its sprite); null for none.
+    static const engine::Button* closedBox(const engine::Animator& animator);
 
 private:
     struct Track {

@@ -27,6 +27,9 @@ using engine::intersection;
 
 inline bool hasRole(const engine::Style& style, std::string_view role) { return style.hasRole(role); }
 
+// The cache key of a sprite's picture painted at w x h pixels.
+inline std::string pictureKey(const std::string& sprite, int w, int h) { return sprite + "@" + std::to_string(w) + "x" + std::to_string(h); }
+
 inline std::uint8_t byteOf(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
 inline SDL_FRect floatRect(const SDL_Rect& r) { return {static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.w), static_cast<float>(r.h)}; }
