@@ -185,5 +185,42 @@ TEST_F(OpeningMotionTest, ABiggerBoxBurstsLonger)
     }
 }
 
+// The reveal's views keep moving while they wait for the tap, and the coins count up to
+// their amount and stop there; back on the main menu, nothing moves once it has come in,
+// so that the window can sleep.
+TEST_F(OpeningMotionTest, ARevealMovesWhileItWaitsAndTheMenuSleeps)
+{
+    advance(3);
+    const BoxKind& kind = content.boxKinds.at(1);
+    showBoxScreen(kind);
+    auto& box = static_cast<BoxController&>(*game->instances().at("boxController." + kind.name));
+    press(*box.open);
+    advance(0);
+    advance(1);
+    ASSERT_TRUE(box.CoinsObj->shown()) << "a big box always gives coins first";
+    engine::Rect amount;
+    ASSERT_TRUE(view->placeOf(*box.CoinsText, amount));
+    const auto amountPixels = [&] {
+        const std::vector<Uint32> all = frame();
+        std::vector<Uint32> part;
+        for (int y = static_cast<int>(amount.y) / 2; y < static_cast<int>(amount.y + amount.h) / 2; ++y)
+            for (int x = static_cast<int>(amount.x) / 2; x < static_cast<int>(amount.x + amount.w) / 2; ++x)
+                part.push_back(all.at(static_cast<std::size_t>(y * kWindowWidth + x)));
+        return part;
+    };
+    advance(0.15);
+    const std::vector<Uint32> counting = amountPixels();
+    advance(1.5);
+    const std::vector<Uint32> counted = amountPixels();
+    advance(1.5);
+    EXPECT_EQ(amountPixels(), counted) << "the amount went on changing once counted";
+    EXPECT_GT(changed(counting, counted), 0.01) << "the amount did not count up";
+    EXPECT_TRUE(view->moving()) << "a view waiting for its tap stood still";
+
+    finishOpening(box);
+    advance(2);
+    EXPECT_FALSE(view->moving()) << "the main menu keeps the window drawing";
+}
+
 } // namespace
 } // namespace skirmbox

@@ -34,6 +34,12 @@ const engine::Button* Motion::closedBox(const engine::Animator& animator)
     return nullptr;
 }
 
+double Motion::shownFor(const engine::SceneObject& object) const
+{
+    const auto found = tracks_.find(&object);
+    return found == tracks_.end() ? kLongAgo : now_ - found->second.shownSince;
+}
+
 void Motion::beginWalk(double now, bool tracking)
 {
     now_ = now;
@@ -63,6 +69,12 @@ Motion::Effect Motion::visit(const engine::SceneObject& object, bool fullScreen)
         if (!wasShown && walk_ > 1 && !parentEntered && animates) {
             track->enteredAt = now_;
             track->screen = fullScreen;
+        }
+        if (!wasShown) track->shownSince = walk_ > 1 ? now_ : now_ - kLongAgo;
+        if (object.kind() == engine::ObjectKind::Text && object.style.hasRole("count")) {
+            const std::string& text = static_cast<const engine::TextLabel&>(object).text;
+            if (wasShown && text != track->text) track->shownSince = now_;
+            track->text = text;
         }
         track->seen = walk_;
     } else {

@@ -9,6 +9,7 @@
 #include "engine/Widgets.h"
 
 #include <cstdint>
+#include <string>
 #include <unordered_map>
 
 namespace skirmbox::sdl {
@@ -35,6 +36,15 @@ public:
     void endWalk();
     // Whether a transition was still running at the last tracking walk.
     bool active() const { return active_; }
+    // Seconds the object has been shown, as of the last tracking walk (a label with the
+    // "count" role: since its text last changed); long ago for what was shown at the first
+    // look or was never walked.
+    double shownFor(const engine::SceneObject& object) const;
+    // Presentation drawn at this frame that moves on by itself (a float, a count going up):
+    // another frame is wanted. Called while drawing, after the walk.
+    void keepMoving() { active_ = true; }
+    static constexpr double kLongAgo = 1000;
+
     // The animator's closed box: the sibling button showing the box the animator opens
     // (its sprite); null for none.
     static const engine::Button* closedBox(const engine::Animator& animator);
@@ -46,6 +56,8 @@ private:
         bool screen = false;
         bool open = false;
         double openSince = 0;
+        double shownSince = 0;
+        std::string text; // a counting label's, to start counting again when it changes
     };
 
     std::unordered_map<const engine::SceneObject*, Track> tracks_;

@@ -334,7 +334,7 @@ void SceneView::drawPlaced(const Placed& p, double now)
         // for screen titles.
         if (colour == engine::Color::white() && hasRole(style, "ink")) colour = rgb(0x241a4a);
         if (colour == engine::Color::white() && hasRole(style, "headline")) colour = rgb(0xffe14d);
-        drawText(label.text, style, dst, colour, p.alpha, !hasRole(style, "ink"), inset);
+        drawText(hasRole(style, "count") ? countedText(p, label.text) : label.text, style, dst, colour, p.alpha, !hasRole(style, "ink"), inset);
         break;
     }
     case ObjectKind::Image: {
@@ -348,7 +348,10 @@ void SceneView::drawPlaced(const Placed& p, double now)
             block.w = static_cast<int>(std::lround(static_cast<float>(block.w) * image.fill()));
             frame_.fill(block, {byteOf(image.color.r), byteOf(image.color.g), byteOf(image.color.b), byteOf(image.color.a * p.alpha)});
         } else {
+            const bool arriving = o.parent() && hasRole(o.parent()->style, "arrival") && drawArrival(p);
+            if (hasRole(style, "float")) dst.y += floatOffset(p);
             drawPicture(image.sprite.name, dst, p.base, image.fill(), image.color, p.alpha, p.angle, steady);
+            if (arriving) drawNewBanner(p, dst);
         }
         break;
     }
