@@ -207,16 +207,6 @@ void SceneView::drawInputField(const Placed& p, const SDL_Rect& dst, double now)
 
 namespace {
 
-// A bright colour of the rainbow, for the chromatic light: `turn` in [0, 1).
-engine::Color rainbow(float turn)
-{
-    const float h = (turn - std::floor(turn)) * 6;
-    const float x = 1 - std::fabs(std::fmod(h, 2.0f) - 1);
-    const int part = static_cast<int>(h) % 6;
-    const float rgbOf[6][3] = {{1, x, 0}, {x, 1, 0}, {0, 1, x}, {0, x, 1}, {x, 0, 1}, {1, 0, x}};
-    return {0.3f + 0.7f * rgbOf[part][0], 0.3f + 0.7f * rgbOf[part][1], 0.3f + 0.7f * rgbOf[part][2], 1};
-}
-
 Mod modOf(const engine::Color& c, float alpha) { return {byteOf(c.r), byteOf(c.g), byteOf(c.b), byteOf(c.a * alpha)}; }
 
 } // namespace

@@ -27,15 +27,6 @@ float easeOutBack(float t)
     return 1 + 2.70158f * u * u * u + 1.70158f * u * u;
 }
 
-engine::Color hue(float turn)
-{
-    const float h = (turn - std::floor(turn)) * 6;
-    const float x = 1 - std::fabs(std::fmod(h, 2.0f) - 1);
-    const float parts[6][3] = {{1, x, 0}, {x, 1, 0}, {0, 1, x}, {0, x, 1}, {x, 0, 1}, {1, 0, x}};
-    const float* c = parts[static_cast<int>(h) % 6];
-    return {0.3f + 0.7f * c[0], 0.3f + 0.7f * c[1], 0.3f + 0.7f * c[2], 1};
-}
-
 Mod modOf(const engine::Color& c, float alpha) { return {byteOf(c.r), byteOf(c.g), byteOf(c.b), byteOf(c.a * alpha)}; }
 
 // How grand a character's arrival is: 0 below Epic, 1 from Epic, 2 for Chromatic.
@@ -74,7 +65,7 @@ bool SceneView::drawArrival(const Placed& p)
     const float length = arrivalSeconds(grandeur);
     const float k = std::clamp(age / length, 0.0f, 1.0f);
     const bool chromatic = grandeur == 2;
-    const engine::Color colour = chromatic ? hue(age * 0.4f) : art_.rarityColour(rarity);
+    const engine::Color colour = chromatic ? rainbow(age * 0.4f) : art_.rarityColour(rarity);
     // The card behind the portrait is in the rarity's colour: the light is a paler one of it.
     const engine::Color pale = mix(colour, engine::Color::white(), 0.6f);
     const Rect& at = p.base;
@@ -111,7 +102,7 @@ bool SceneView::drawArrival(const Placed& p)
             const float turn = static_cast<float>(i) * 2.39996f;
             const float speed = 0.6f + 0.6f * std::fmod(static_cast<float>(i) * 0.618f, 1.0f);
             const float radius = side * (0.2f + (0.8f + 0.35f * g) * speed * easeOut(k));
-            const engine::Color c = chromatic ? hue(static_cast<float>(i) / static_cast<float>(sparks) + age) : colour;
+            const engine::Color c = chromatic ? rainbow(static_cast<float>(i) / static_cast<float>(sparks) + age) : colour;
             glowAt(spark, cx + radius * std::cos(turn), cy + radius * std::sin(turn), static_cast<float>(sparkSide) * (1.2f + 0.4f * g) * (1 - 0.5f * k),
                    modOf(c, (1 - k) * p.alpha), 0);
         }
