@@ -21,6 +21,7 @@ void BoxController::onShown() { syncFromSave(player->PlayerSkirmers, jsonScript-
 void BoxController::OpenOnButton()
 {
     anim->setBool("ItOpen", true);
+    anim->light = {0, 0, 0, 0};
     open->hide();
     openingDue_ = true;
     invokeLater("OpenBox", 1.0);

@@ -24,6 +24,13 @@ engine::Panel& view(engine::SceneObject& parent, const std::string& name)
     return p;
 }
 
+// A view's picture floats gently while the view waits for the tap (the window's motion).
+engine::Image& floating(engine::Image& picture)
+{
+    look::addRole(picture.style, "float");
+    return picture;
+}
+
 // The gadget and the star power views are laid out alike.
 struct ItemView {
     engine::Panel* panel;
@@ -38,7 +45,7 @@ ItemView itemView(engine::SceneObject& parent, const std::string& prefix)
 {
     engine::Panel& p = view(parent, prefix);
     return {&p,
-            &image(p, prefix + "Image", {390, 380, 300, 300}),
+            &floating(image(p, prefix + "Image", {390, 380, 300, 300})),
             &label(p, prefix + "Name", {90, 720, 900, 110}, "", 72),
             &image(p, prefix + "SkirmerImage", {440, 880, 200, 200}),
             &label(p, prefix + "SkirmerName", {90, 1100, 900, 80}, "", 48),
@@ -108,19 +115,24 @@ void GameScene::buildBoxScreens()
 
         engine::Panel& coins = view(reward, prefix + "Coins");
         box.CoinsObj = &coins;
-        image(coins, prefix + "CoinsIcon", {340, 500, 400, 400}, "reward/coins");
+        look::addRole(image(coins, prefix + "CoinsIcon", {340, 500, 400, 400}, "reward/coins").style, "float");
         box.CoinsText = &label(coins, prefix + "CoinsAmount", {190, 960, 700, 160}, "", 110);
+        look::addRole(box.CoinsText->style, "count");
 
         engine::Panel& points = view(reward, prefix + "Points");
         box.PowerPointObj = &points;
         box.PowerPointImage = &image(points, prefix + "PointsImage", {340, 450, 400, 400});
         box.PowerPointName = &label(points, prefix + "PointsName", {90, 900, 900, 100}, "", 64);
         box.PowerPointText = &label(points, prefix + "PointsAmount", {190, 1020, 700, 160}, "", 110);
+        look::addRole(box.PowerPointImage->style, "float");
+        look::addRole(box.PowerPointText->style, "count");
 
         engine::Panel& won = view(reward, prefix + "Skirmer");
         box.SkirmerObj = &won;
+        look::addRole(won.style, "arrival");
         box.RarityImage = &image(won, prefix + "RarityPanel", {90, 250, 900, 1300}, "panel/standard");
         box.SkirmerImage = &image(won, prefix + "SkirmerImage", {240, 330, 600, 600});
+        look::addRole(box.SkirmerImage->style, "float");
         box.SkirmerName = &label(won, prefix + "SkirmerName", {90, 960, 900, 120}, "", 80);
         box.SkirmerRarityText = &label(won, prefix + "SkirmerRarity", {90, 1080, 900, 70}, "", 48);
         box.SkirmerType = &label(won, prefix + "SkirmerType", {90, 1160, 900, 70}, "", 44);
@@ -144,8 +156,9 @@ void GameScene::buildBoxScreens()
 
         engine::Panel& gems = view(reward, prefix + "Gems");
         box.GemsObj = &gems;
-        image(gems, prefix + "GemsIcon", {340, 500, 400, 400}, "reward/gems");
+        look::addRole(image(gems, prefix + "GemsIcon", {340, 500, 400, 400}, "reward/gems").style, "float");
         box.GemsText = &label(gems, prefix + "GemsAmount", {190, 960, 700, 160}, "", 110);
+        look::addRole(box.GemsText->style, "count");
 
         // Fast opening: the skip control on the reveal, and the summary it ends on.
         engine::Button& skip = button(reward, prefix + "Skip", {780, 1760, 260, 120}, "button/skip");
