@@ -34,12 +34,15 @@ void BoxController::settleOpening()
 {
     const bool waiting = object().shown() && open->shown() && !opening_ && !RewardObj->active();
     if (!openingDue_ && !waiting && !opening_) return;
+    // The app is going away: what is left of the opening is booked without a sound.
+    quiet_ = true;
     if (openingDue_ || waiting) {
         open->hide();
         cancelLater("OpenBox");
         OpenBox();
     }
     SkipReveal();
+    quiet_ = false;
     jsonScript->Save();
 }
 
@@ -74,7 +77,7 @@ void BoxController::inspect(engine::Fields& f)
     f.add("showReward", showReward).add("countBox", countBox).add("anim", anim).add("HaveStarpower", HaveStarpower);
     f.add("HaveGadget", HaveGadget).add("AddPowerpoint", AddPowerpoint).add("open", open).add("skirmPassManager", refreshPass);
     f.add("countToken", countToken).add("SkipButton", SkipButton).add("SummaryObj", SummaryObj).add("SummaryText", SummaryText);
-    f.add("history", recordOpening).add("odds", openOdds);
+    f.add("history", recordOpening).add("odds", openOdds).add("sourceManager", stageSound);
 }
 
 } // namespace skirmbox
