@@ -380,9 +380,10 @@ void checkContent(const Content& c, std::vector<std::string>& problems)
         check.present(JsonRead::item("sounds", i) + ".nameSource", c.sounds[i].nameSource);
         check.present(JsonRead::item("sounds", i) + ".audioClip", c.sounds[i].audioClip.name);
     }
-    for (const auto& [role, name] : c.soundBindings) {
-        const bool known = std::any_of(c.sounds.begin(), c.sounds.end(), [&](const Source& s) { return s.nameSource == name; });
-        if (!known) check.fail(JsonRead::member("soundBindings", role), "no sound \"" + name + "\" in sounds");
+    for (const auto& binding : c.soundBindings) {
+        const std::string& name = binding.second;
+        const bool known = std::any_of(c.sounds.begin(), c.sounds.end(), [&name](const Source& s) { return s.nameSource == name; });
+        if (!known) check.fail(JsonRead::member("soundBindings", binding.first), "no sound \"" + name + "\" in sounds");
     }
 }
 
