@@ -76,7 +76,8 @@ void BoxController::inspect(engine::Fields& f)
     f.add("SecondItems", SecondItems).add("CurrentPowerPoint", CurrentPowerPoint).add("itemParents", itemParents);
     f.add("showReward", showReward).add("countBox", countBox).add("anim", anim).add("HaveStarpower", HaveStarpower);
     f.add("HaveGadget", HaveGadget).add("AddPowerpoint", AddPowerpoint).add("open", open).add("skirmPassManager", refreshPass);
-    f.add("countToken", countToken).add("SkipButton", SkipButton).add("SummaryObj", SummaryObj).add("SummaryText", SummaryText);
+    f.add("countToken", countToken).add("SkipButton", SkipButton).add("SummaryObj", SummaryObj).add("SummaryText", SummaryText)
+        .add("SummarySlots", SummarySlots);
     f.add("history", recordOpening).add("odds", openOdds).add("sourceManager", stageSound);
 }
 

@@ -13,6 +13,7 @@
 #include "boxes/Drop.h"
 #include "boxes/OpeningSummary.h"
 #include "boxes/RarityColors.h"
+#include "boxes/SummarySlot.h"
 #include "engine/HeldReferences.h"
 #include "engine/Component.h"
 #include "engine/Hook.h"
@@ -108,7 +109,8 @@ public:
     // gives on average, from the state before its roll, and the screen that shows them.
     Ref<Object> SkipButton{"BoxController.SkipButton"};
     Ref<Object> SummaryObj{"BoxController.SummaryObj"};
-    Ref<Label> SummaryText{"BoxController.SummaryText"};
+    Ref<Label> SummaryText{"BoxController.SummaryText"}; // the whole summary as text, shown when it is "Nothing this time"
+    std::vector<SummarySlot> SummarySlots;                 // the summary as cards, the best moments first
     engine::Hook<void(const OpeningSummary& opening, const ExpectedOpening& expected)> recordOpening{"BoxController.history"};
     engine::Hook<ExpectedOpening(const std::string& kind)> expectedOpening{"BoxController.odds"};
     engine::Hook<void(const std::string& kind)> openOdds{"BoxController.odds"};
@@ -143,7 +145,10 @@ public:
     void ShowOdds();
 
     void inspect(engine::Fields& f) override;
-    void listHeldReferences(engine::HeldReferences& held) const override { held.refs("awrdPres", awrdPres); }
+    void listHeldReferences(engine::HeldReferences& held) const override
+    {
+        held.refs("awrdPres", awrdPres).records("SummarySlots", SummarySlots);
+    }
 
 private:
     RollState rollState();
@@ -156,6 +161,7 @@ private:
     void colourByRarity(const Skirmer& character, bool openingView);
     void finish();
     std::string summaryText(const OpeningSummary& opening) const;
+    void showSummary(const OpeningSummary& opening);
 
     void bookPowerPoints(const PowerPoint& entry);
     void bookNewSkirmer(const Skirmer& character);

@@ -3,6 +3,7 @@
 // the save record and writing it, and the finish that returns the screen to the closed box.
 #include "boxes/BoxController.h"
 #include "boxes/Bookings.h"
+#include "boxes/SummaryEntries.h"
 #include "engine/Checked.h"
 #include "engine/Saturate.h"
 #include <optional>
@@ -264,8 +265,34 @@ void BoxController::SkipReveal()
     for (int stage = 0; stage < 10'000 && Drop::Nextdrop != NextDrop::Finish; ++stage) ShowNextDrop();
     ShowNextDrop(); // the finish, which closes the screen; the summary lies over the screen beneath
     quiet_ = wasQuiet;
-    SummaryText->text = summaryText(opening);
+    showSummary(opening);
     SummaryObj->show();
+}
+
+void BoxController::showSummary(const OpeningSummary& opening)
+{
+    SummaryText->text = summaryText(opening);
+    const std::vector<SummaryEntry> entries = summaryEntries(opening);
+    SummaryText->setActive(entries.empty());
+    const std::size_t slots = SummarySlots.size();
+    // What does not fit is counted on the last place.
+    const bool overflow = entries.size() > slots;
+    for (std::size_t i = 0; i < slots; ++i) {
+        SummarySlot& slot = SummarySlots[i];
+        slot.card->setActive(i < entries.size());
+        if (i >= entries.size()) continue;
+        if (overflow && i + 1 == slots) {
+            slot.icon->sprite = {"reward/box"};
+            slot.text->text = "+" + std::to_string(entries.size() - i) + " more";
+            slot.card->color = engine::Color{1, 1, 1, 0.2f};
+            continue;
+        }
+        const SummaryEntry& entry = entries[i];
+        slot.icon->sprite = entry.icon;
+        slot.text->text = entry.text;
+        const std::optional<RarityLook> look = entry.rarity ? lookOf(Colors, *entry.rarity) : std::nullopt;
+        slot.card->color = look ? look->skirmer : entry.rarity ? Colors.CommonSkirmerColor : engine::Color{1, 1, 1, 0.2f};
+    }
 }
 
 std::string BoxController::summaryText(const OpeningSummary& opening) const

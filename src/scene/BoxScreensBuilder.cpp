@@ -159,6 +159,20 @@ void GameScene::buildBoxScreens()
         engine::Panel& summary = rewardScreen(prefix + "Summary", look::blueVioletFor(prefix + "Summary"));
         label(summary, prefix + "SummaryTitle", {60, 240, 960, 110}, "This box gave", 72);
         box.SummaryText = &label(summary, prefix + "SummaryText", {90, 400, 900, 1000}, "", 48);
+        // Twelve places in two columns, each a card with its icon and its line.
+        constexpr int kSummaryRows = 6;
+        for (int i = 0; i < 2 * kSummaryRows; ++i) {
+            const float x = 60 + 490 * static_cast<float>(i % 2), y = 400 + 165 * static_cast<float>(i / 2);
+            const std::string n = prefix + "SummarySlot" + std::to_string(i);
+            SummarySlot& slot = box.SummarySlots.emplace_back();
+            slot.card = &image(summary, n, {x, y, 470, 150}, "panel/standard");
+            slot.icon = &image(*slot.card, n + "Icon", {12, 10, 130, 130});
+            engine::TextLabel& line = label(*slot.card, n + "Text", {156, 0, 300, 150}, "", 38);
+            line.style.align = engine::TextAlign::Left;
+            line.style.bold = true;
+            slot.text = &line;
+            slot.card->hide();
+        }
         box.SummaryObj = &summary;
     }
     // The kinds the named operations open (the content checks that the table holds them).
