@@ -62,6 +62,7 @@ void GameScene::buildFirstRun()
         if (i == 0) look::caption(link, "Privacy policy", rect.h * 0.9f); // beside the icon at its left end
         auto& fan = scene_.attach<FanContent>(link);
         fan.url = content_.links[i];
+        bindSound(link, "navigation"); // before the opening its component binds at start
         links_.push_back(&fan);
     }
 
