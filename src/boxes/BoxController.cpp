@@ -35,14 +35,13 @@ void BoxController::settleOpening()
     const bool waiting = object().shown() && open->shown() && !opening_ && !RewardObj->active();
     if (!openingDue_ && !waiting && !opening_) return;
     // The app is going away: what is left of the opening is booked without a sound.
-    quiet_ = true;
+    const Hush hush(quiet_);
     if (openingDue_ || waiting) {
         open->hide();
         cancelLater("OpenBox");
         OpenBox();
     }
     SkipReveal();
-    quiet_ = false;
     jsonScript->Save();
 }
 

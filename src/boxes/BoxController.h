@@ -25,6 +25,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace skirmbox {
@@ -174,6 +175,17 @@ private:
     ExpectedOpening expected_;              // its odds, from the state before its roll
     bool openingDue_ = false;               // the closed box was tapped; OpenBox is on its way
     bool quiet_ = false;                    // stages revealed at once, not one tap at a time
+
+    // Keeps the reveal quiet while it lives, however its scope is left (an opening that
+    // fails part way must not leave later reveals silent).
+    struct Hush {
+        bool& flag;
+        bool was;
+        explicit Hush(bool& f) : flag(f), was(std::exchange(f, true)) {}
+        ~Hush() { flag = was; }
+        Hush(const Hush&) = delete;
+        Hush& operator=(const Hush&) = delete;
+    };
 
     void sound(RevealStage stage, const Skirmer* character = nullptr);
 };

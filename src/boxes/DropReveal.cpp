@@ -7,7 +7,6 @@
 #include "engine/Checked.h"
 #include "engine/Saturate.h"
 #include <optional>
-#include <utility>
 
 namespace skirmbox {
 namespace {
@@ -260,11 +259,10 @@ void BoxController::SkipReveal()
 {
     if (!opening_ || !RewardObj->active()) return;
     const OpeningSummary opening = *opening_;
-    const bool wasQuiet = std::exchange(quiet_, true);
+    const Hush hush(quiet_);
     // Every stage is shown and booked as a tap would; a stage count bounds the walk.
     for (int stage = 0; stage < 10'000 && Drop::Nextdrop != NextDrop::Finish; ++stage) ShowNextDrop();
     ShowNextDrop(); // the finish, which closes the screen; the summary lies over the screen beneath
-    quiet_ = wasQuiet;
     showSummary(opening);
     SummaryObj->show();
 }
