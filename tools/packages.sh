@@ -32,3 +32,7 @@ FUZZ_PACKAGES="clang libclang-rt-dev"
 JSON_SUITE_PACKAGES="nodejs npm"
 # What ./tools/play needs to build the release preset and open the window.
 PLAY_PACKAGES="$WINDOW_PACKAGES"
+# Recommended, never needed: the system's fonts the game draws the characters the built-in
+# fonts lack with (Japanese, Chinese, Korean, Arabic, Hebrew, symbols and emoji), so that
+# names in any script show as text rather than boxes.
+TEXT_FONT_PACKAGES="fonts-noto-core fonts-noto-cjk fonts-droid-fallback fonts-dejavu-core fonts-symbola"
