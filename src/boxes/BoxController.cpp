@@ -35,6 +35,8 @@ void BoxController::settleOpening()
 {
     const bool waiting = object().shown() && open->shown() && !opening_ && !RewardObj->active();
     if (!openingDue_ && !waiting && !opening_) return;
+    // The app is going away: what is left of the opening is booked without a sound.
+    const Hush hush(quiet_);
     if (openingDue_ || waiting) {
         open->hide();
         cancelLater("OpenBox");
@@ -76,7 +78,7 @@ void BoxController::inspect(engine::Fields& f)
     f.add("HaveGadget", HaveGadget).add("AddPowerpoint", AddPowerpoint).add("open", open).add("skirmPassManager", refreshPass);
     f.add("countToken", countToken).add("SkipButton", SkipButton).add("SummaryObj", SummaryObj).add("SummaryText", SummaryText)
         .add("SummarySlots", SummarySlots);
-    f.add("history", recordOpening).add("odds", openOdds);
+    f.add("history", recordOpening).add("odds", openOdds).add("sourceManager", stageSound);
 }
 
 } // namespace skirmbox

@@ -67,6 +67,7 @@ void BoxController::showOpeningView()
         CoinsText->text = std::to_string(Drop::CoinsAmount);
         Background->sprite = Colors.BackgroundColorCoin;
         CoinsObj->show();
+        sound(RevealStage::Coins);
         Drop::Nextdrop = nextStageFrom(NextDrop::PowerPoints);
     } else if (!Drop::PowerPoints.empty()) {
         const PowerPoint& entry = engine::at(Drop::PowerPoints, CurrentPowerPoint, "Drop.PowerPoints");
@@ -76,6 +77,7 @@ void BoxController::showOpeningView()
         Background->color = Colors.PowerpointColor;
         PowerPointObj->show();
         bookPowerPoints(entry);
+        sound(RevealStage::PowerPoints);
         CurrentPowerPoint = engine::addSat(CurrentPowerPoint, 1);
         Drop::Nextdrop = nextStageFrom(NextDrop::PowerPoints);
     } else if (Drop::NewSkirmer) {
@@ -105,6 +107,7 @@ void BoxController::showNewSkirmer(bool openingView)
     // The rarity is named as well as coloured, so that no player has to tell it by colour.
     SkirmerRarityText->text = std::string(enumName(character.rarity));
     colourByRarity(character, openingView);
+    sound(RevealStage::NewSkirmer, &character);
 }
 
 void BoxController::colourByRarity(const Skirmer& character, bool openingView)
@@ -136,6 +139,7 @@ void BoxController::ShowNextDrop()
         PowerPointName->text = entry.skirmer->name;
         bookPowerPoints(entry);
         PowerPointObj->show();
+        sound(RevealStage::PowerPoints);
         CurrentPowerPoint = engine::addSat(CurrentPowerPoint, 1);
         ItemsAmount = engine::subSat(ItemsAmount, 1);
         ItemsAmountText->text = std::to_string(ItemsAmount);
@@ -161,6 +165,7 @@ void BoxController::ShowNextDrop()
         CoinsObj->hide();
         SkirmerObj->hide();
         GadgetObj->show();
+        sound(RevealStage::Gadget);
         ItemsAmount = engine::subSat(ItemsAmount, 1);
         ItemsAmountText->text = std::to_string(ItemsAmount);
         Background->sprite = Colors.Gadget;
@@ -180,6 +185,7 @@ void BoxController::ShowNextDrop()
         SkirmerObj->hide();
         GadgetObj->hide();
         StarPowerObj->show();
+        sound(RevealStage::StarPower);
         ItemsAmount = engine::subSat(ItemsAmount, 1);
         ItemsAmountText->text = std::to_string(ItemsAmount);
         Background->sprite = Colors.StarPower;
@@ -195,6 +201,7 @@ void BoxController::ShowNextDrop()
         StarPowerObj->hide();
         GadgetObj->hide();
         GemsObj->show();
+        sound(RevealStage::Gems);
         Background->color = Colors.ChromaticSkirmerColor;
         Background->sprite = Colors.GemsColor;
         break;
@@ -252,6 +259,7 @@ void BoxController::SkipReveal()
 {
     if (!opening_ || !RewardObj->active()) return;
     const OpeningSummary opening = *opening_;
+    const Hush hush(quiet_);
     // Every stage is shown and booked as a tap would; a stage count bounds the walk.
     for (int stage = 0; stage < 10'000 && Drop::Nextdrop != NextDrop::Finish; ++stage) ShowNextDrop();
     ShowNextDrop(); // the finish, which closes the screen; the summary lies over the screen beneath
@@ -299,6 +307,11 @@ std::string BoxController::summaryText(const OpeningSummary& opening) const
         line("Star power: " + opening.starPower.Starpower->Name + " for " + opening.starPower.Skirmer->name);
     if (text.empty()) text = "Nothing this time";
     return text;
+}
+
+void BoxController::sound(RevealStage stage, const Skirmer* character)
+{
+    if (!quiet_) stageSound(stage, character);
 }
 
 void BoxController::bookPowerPoints(const PowerPoint& entry)

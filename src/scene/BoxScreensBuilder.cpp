@@ -100,6 +100,7 @@ void GameScene::buildBoxScreens()
 
         engine::Button& closed = button(boxScreen, prefix + "ClosedBox", {0, 200, 1080, 1500}, kind.closedPicture);
         closed.bind(box, "OpenOnButton");
+        bindSound(closed, "closedBox");
         box.open = &closed;
         label(closed, prefix + "TapHint", {140, 1300, 800, 90}, "Tap to open", 52);
         // No close control: every way onto this screen paid, claimed or watched for the box,
@@ -163,6 +164,7 @@ void GameScene::buildBoxScreens()
         // Fast opening: the skip control on the reveal, and the summary it ends on.
         engine::Button& skip = button(reward, prefix + "Skip", {780, 1760, 260, 120}, "button/skip");
         skip.bind(box, "SkipReveal");
+        bindSound(skip, "navigation");
         label(skip, prefix + "SkipLabel", {0, 0, 260, 120}, "Skip", 48);
         box.SkipButton = &skip;
         // The summary outlives the screen, which the finish closes: it lies over the screen
