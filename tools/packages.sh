@@ -22,8 +22,9 @@ BUILD_PACKAGES="cmake ninja-build g++ pkg-config nlohmann-json3-dev"
 # fonts built into the binary (League Spartan for titles and numbers, Lato for body text).
 # The game mixes its own sound on SDL's audio device.
 WINDOW_PACKAGES="libsdl2-dev libsdl2-ttf-dev zlib1g-dev fonts-league-spartan fonts-lato"
-# The window's tests run in CI too (on SDL's off-screen and dummy drivers).
-TEST_PACKAGES="libgtest-dev $WINDOW_PACKAGES"
+# The window's tests run in CI too (on SDL's off-screen and dummy drivers); appstreamcli
+# validates the metainfo.
+TEST_PACKAGES="libgtest-dev appstream $WINDOW_PACKAGES"
 # The fuzz targets: clang with its sanitizer and libFuzzer runtimes.
 FUZZ_PACKAGES="clang libclang-rt-dev"
 # Only tools/fetch-json-test-suite, which makes the repository's copy of the JSON parsing
@@ -31,3 +32,7 @@ FUZZ_PACKAGES="clang libclang-rt-dev"
 JSON_SUITE_PACKAGES="nodejs npm"
 # What ./tools/play needs to build the release preset and open the window.
 PLAY_PACKAGES="$WINDOW_PACKAGES"
+# Recommended, never needed: the system's fonts the game draws the characters the built-in
+# fonts lack with (Japanese, Chinese, Korean, Arabic, Hebrew, symbols and emoji), so that
+# names in any script show as text rather than boxes.
+TEXT_FONT_PACKAGES="fonts-noto-core fonts-noto-cjk fonts-droid-fallback fonts-dejavu-core fonts-symbola"

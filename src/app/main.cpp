@@ -1,7 +1,10 @@
 // skirmbox: the command line. `skirmbox` (or `skirmbox play`) opens the game's window,
 // `skirmbox script FILE` runs the game headless from a script, `skirmbox shot` draws the
-// scene a script leaves into a PNG, `skirmbox content` prints the effective content document.
+// scene a script leaves into a PNG, `skirmbox content` prints the effective content document,
+// `skirmbox simulate` runs the balance simulator and `skirmbox licences` prints the licences
+// built in. Options may stand before or after the command.
 #include "app/ContentSource.h"
+#include "app/Licences.h"
 #include "engine/DataDir.h"
 #include "engine/Json.h"
 #include "frontend/headless/ScriptRunner.h"
@@ -40,7 +43,54 @@ const char* const kUsage =
     "                                                          run a script, then draw the scene into a PNG\n"
     "  skirmbox content [--content FILE]                       print the effective content document\n"
     "  skirmbox simulate --box KIND --openings N [...]          the balance simulator (see simulate --help)\n"
-    "  skirmbox licences                                       print the licences of the built-in fonts\n";
+    "  skirmbox licences                                       print the licences of the game and of what is built into it\n"
+    "\n"
+    "Options may come before or after the command. 'skirmbox COMMAND --help' describes a\n"
+    "command; 'skirmbox --version' prints the version.\n";
+
+const char* const kDataDirOption =
+    "  --data-dir DIR    keep the save in DIR instead of the game's data folder\n";
+const char* const kContentOption =
+    "  --content FILE    use this content document instead of the built-in one\n";
+const char* const kHelpOption = "  -h, --help        print this help\n";
+
+// Each command's usage and options, printed by `skirmbox COMMAND --help`.
+std::string commandHelp(const std::string& command)
+{
+    std::string text;
+    if (command == "play") {
+        text = "usage: skirmbox [play] [--data-dir DIR] [--content FILE]\n\n"
+               "Opens the game's window. The save lives in the game's data folder unless --data-dir\n"
+               "names another; only one game at a time plays on one folder.\n\n";
+        text += kDataDirOption;
+        text += kContentOption;
+    } else if (command == "script") {
+        text = "usage: skirmbox script FILE [--data-dir DIR] [--content FILE]\n\n"
+               "Runs the game without a window from a script, one command a line, and prints the\n"
+               "script's event lines. FILE '-' reads standard input line by line as it comes.\n"
+               "Without --data-dir the save lives in a temporary folder removed afterwards.\n\n";
+        text += kDataDirOption;
+        text += kContentOption;
+    } else if (command == "shot") {
+        text = "usage: skirmbox shot SCRIPT OUT.png [--size WxH] [--data-dir DIR] [--content FILE]\n\n"
+               "Runs a script as 'skirmbox script' does, then draws the scene it leaves into a PNG.\n\n"
+               "  --size WxH        the picture's size in pixels, each from 1 to 8192 (default 1080x1920)\n";
+        text += kDataDirOption;
+        text += kContentOption;
+    } else if (command == "content") {
+        text = "usage: skirmbox content [--content FILE]\n\n"
+               "Prints the effective content document: the built-in one, or FILE once checked.\n\n";
+        text += kContentOption;
+    } else if (command == "licences" || command == "licenses") {
+        text = "usage: skirmbox licences\n\n"
+               "Prints the game's licence and the licences of the fonts and libraries built into it.\n\n";
+    }
+    return text + kHelpOption;
+}
+
+bool isHelp(const std::string& arg) { return arg == "--help" || arg == "-h"; }
+
+bool takesValue(const std::string& arg) { return arg == "--data-dir" || arg == "--content" || arg == "--size"; }
 
 struct Options {
     std::optional<std::string> dataDir;
@@ -49,11 +99,14 @@ struct Options {
     std::vector<std::string> positional;
 };
 
-bool parseOptions(int argc, char** argv, int first, Options& options)
+// Reads the options and the positional arguments of every word but the command's, which
+// sits at `commandAt` (-1 when none was given).
+bool parseOptions(int argc, char** argv, int commandAt, Options& options)
 {
-    for (int i = first; i < argc; ++i) {
+    for (int i = 1; i < argc; ++i) {
+        if (i == commandAt) continue;
         const std::string arg = argv[i];
-        if (arg == "--data-dir" || arg == "--content" || arg == "--size") {
+        if (takesValue(arg)) {
             if (i + 1 >= argc) {
                 std::cerr << "skirmbox: " << arg << " needs a value\n" << kUsage;
                 return false;
@@ -67,6 +120,21 @@ bool parseOptions(int argc, char** argv, int first, Options& options)
         }
     }
     return true;
+}
+
+// Where the command word is: the first word that is neither an option nor an option's
+// value, or -1.
+int findCommand(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (takesValue(arg)) {
+            ++i;
+        } else if (arg.size() <= 1 || arg[0] != '-') {
+            return i;
+        }
+    }
+    return -1;
 }
 
 int runContent(const Options& options)
@@ -215,25 +283,40 @@ int runPlay(const Options& options, std::chrono::steady_clock::time_point starte
 int main(int argc, char** argv)
 {
     const auto started = std::chrono::steady_clock::now();
-    const std::string command = argc < 2 ? "play" : argv[1];
-    Options options;
-    if (command == "--help" || command == "-h") {
-        std::cout << kUsage;
-        return 0;
+    const int commandAt = findCommand(argc, argv);
+    const std::string command = commandAt < 0 ? "play" : argv[commandAt];
+    // The simulator reads its own options, wherever they stand.
+    if (command == "simulate") {
+        std::vector<std::string> args;
+        for (int i = 1; i < argc; ++i) {
+            if (i != commandAt) args.emplace_back(argv[i]);
+        }
+        return skirmbox::headless::runSimulate(args);
     }
-    // The simulator reads its own options.
-    if (command == "simulate") return skirmbox::headless::runSimulate(std::vector<std::string>(argv + 2, argv + argc));
-    // Options alone (`skirmbox --data-dir DIR`) open the window too.
-    const bool optionsOnly = command.size() > 1 && command[0] == '-';
-    if (!parseOptions(argc, argv, optionsOnly || argc < 2 ? 1 : 2, options)) return kUsageError;
-    if (command == "play" || optionsOnly) return runPlay(options, started);
+    const bool known = command == "play" || command == "script" || command == "shot" || command == "content" ||
+                       command == "licences" || command == "licenses";
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (isHelp(arg)) {
+            std::cout << (commandAt < 0 || !known ? std::string(kUsage) : commandHelp(command));
+            return 0;
+        }
+        if (arg == "--version") {
+            std::cout << "skirmbox " << SKIRMBOX_VERSION << "\n";
+            return 0;
+        }
+        if (takesValue(arg)) ++i;
+    }
+    if (!known) {
+        std::cerr << "skirmbox: unknown command " << excerpt(command) << "\n" << kUsage;
+        return kUsageError;
+    }
+    Options options;
+    if (!parseOptions(argc, argv, commandAt, options)) return kUsageError;
+    if (command == "play") return runPlay(options, started);
     if (command == "script") return runScript(options);
     if (command == "shot") return runShot(options);
     if (command == "content") return runContent(options);
-    if (command == "licences" || command == "licenses") {
-        std::cout << skirmbox::sdl::fontLicenceText();
-        return 0;
-    }
-    std::cerr << "skirmbox: unknown command " << excerpt(command) << "\n" << kUsage;
-    return kUsageError;
+    std::cout << skirmbox::app::gameLicenceText() << skirmbox::sdl::fontLicenceText() << skirmbox::app::libraryLicenceText();
+    return 0;
 }

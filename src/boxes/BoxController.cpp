@@ -21,6 +21,7 @@ void BoxController::onShown() { syncFromSave(player->PlayerSkirmers, jsonScript-
 void BoxController::OpenOnButton()
 {
     anim->setBool("ItOpen", true);
+    anim->light = {0, 0, 0, 0};
     open->hide();
     openingDue_ = true;
     invokeLater("OpenBox", 1.0);
@@ -34,6 +35,8 @@ void BoxController::settleOpening()
 {
     const bool waiting = object().shown() && open->shown() && !opening_ && !RewardObj->active();
     if (!openingDue_ && !waiting && !opening_) return;
+    // The app is going away: what is left of the opening is booked without a sound.
+    const Hush hush(quiet_);
     if (openingDue_ || waiting) {
         open->hide();
         cancelLater("OpenBox");
@@ -73,8 +76,9 @@ void BoxController::inspect(engine::Fields& f)
     f.add("SecondItems", SecondItems).add("CurrentPowerPoint", CurrentPowerPoint).add("itemParents", itemParents);
     f.add("showReward", showReward).add("countBox", countBox).add("anim", anim).add("HaveStarpower", HaveStarpower);
     f.add("HaveGadget", HaveGadget).add("AddPowerpoint", AddPowerpoint).add("open", open).add("skirmPassManager", refreshPass);
-    f.add("countToken", countToken).add("SkipButton", SkipButton).add("SummaryObj", SummaryObj).add("SummaryText", SummaryText);
-    f.add("history", recordOpening).add("odds", openOdds);
+    f.add("countToken", countToken).add("SkipButton", SkipButton).add("SummaryObj", SummaryObj).add("SummaryText", SummaryText)
+        .add("SummarySlots", SummarySlots);
+    f.add("history", recordOpening).add("odds", openOdds).add("sourceManager", stageSound);
 }
 
 } // namespace skirmbox

@@ -13,6 +13,7 @@
 #include "boxes/Drop.h"
 #include "boxes/OpeningSummary.h"
 #include "boxes/RarityColors.h"
+#include "boxes/SummarySlot.h"
 #include "engine/HeldReferences.h"
 #include "engine/Component.h"
 #include "engine/Hook.h"
@@ -24,11 +25,15 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace skirmbox {
 
 struct RollState;
+
+// What a stage of the reveal shows; each is heard by a sound of its own.
+enum class RevealStage { Coins, PowerPoints, NewSkirmer, Gadget, StarPower, Gems };
 
 class BoxController : public engine::Component {
 public:
@@ -105,10 +110,14 @@ public:
     // gives on average, from the state before its roll, and the screen that shows them.
     Ref<Object> SkipButton{"BoxController.SkipButton"};
     Ref<Object> SummaryObj{"BoxController.SummaryObj"};
-    Ref<Label> SummaryText{"BoxController.SummaryText"};
+    Ref<Label> SummaryText{"BoxController.SummaryText"}; // the whole summary as text, shown when it is "Nothing this time"
+    std::vector<SummarySlot> SummarySlots;                 // the summary as cards, the best moments first
     engine::Hook<void(const OpeningSummary& opening, const ExpectedOpening& expected)> recordOpening{"BoxController.history"};
     engine::Hook<ExpectedOpening(const std::string& kind)> expectedOpening{"BoxController.odds"};
     engine::Hook<void(const std::string& kind)> openOdds{"BoxController.odds"};
+    // Sounds a stage as a tap reveals it; `character` is the new one at that stage, else
+    // null. Stages the skip control or the app going away reveal are not sounded.
+    engine::Hook<void(RevealStage stage, const Skirmer* character)> stageSound{"BoxController.sourceManager"};
 
     // The screen.
     void onShown() override;
@@ -137,7 +146,10 @@ public:
     void ShowOdds();
 
     void inspect(engine::Fields& f) override;
-    void listHeldReferences(engine::HeldReferences& held) const override { held.refs("awrdPres", awrdPres); }
+    void listHeldReferences(engine::HeldReferences& held) const override
+    {
+        held.refs("awrdPres", awrdPres).records("SummarySlots", SummarySlots);
+    }
 
 private:
     RollState rollState();
@@ -150,6 +162,7 @@ private:
     void colourByRarity(const Skirmer& character, bool openingView);
     void finish();
     std::string summaryText(const OpeningSummary& opening) const;
+    void showSummary(const OpeningSummary& opening);
 
     void bookPowerPoints(const PowerPoint& entry);
     void bookNewSkirmer(const Skirmer& character);
@@ -161,6 +174,20 @@ private:
     std::optional<OpeningSummary> opening_; // the opening being revealed
     ExpectedOpening expected_;              // its odds, from the state before its roll
     bool openingDue_ = false;               // the closed box was tapped; OpenBox is on its way
+    bool quiet_ = false;                    // stages revealed at once, not one tap at a time
+
+    // Keeps the reveal quiet while it lives, however its scope is left (an opening that
+    // fails part way must not leave later reveals silent).
+    struct Hush {
+        bool& flag;
+        bool was;
+        explicit Hush(bool& f) : flag(f), was(std::exchange(f, true)) {}
+        ~Hush() { flag = was; }
+        Hush(const Hush&) = delete;
+        Hush& operator=(const Hush&) = delete;
+    };
+
+    void sound(RevealStage stage, const Skirmer* character = nullptr);
 };
 
 } // namespace skirmbox

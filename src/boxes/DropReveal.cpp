@@ -3,6 +3,7 @@
 // the save record and writing it, and the finish that returns the screen to the closed box.
 #include "boxes/BoxController.h"
 #include "boxes/Bookings.h"
+#include "boxes/SummaryEntries.h"
 #include "engine/Checked.h"
 #include "engine/Saturate.h"
 #include <optional>
@@ -66,6 +67,7 @@ void BoxController::showOpeningView()
         CoinsText->text = std::to_string(Drop::CoinsAmount);
         Background->sprite = Colors.BackgroundColorCoin;
         CoinsObj->show();
+        sound(RevealStage::Coins);
         Drop::Nextdrop = nextStageFrom(NextDrop::PowerPoints);
     } else if (!Drop::PowerPoints.empty()) {
         const PowerPoint& entry = engine::at(Drop::PowerPoints, CurrentPowerPoint, "Drop.PowerPoints");
@@ -75,6 +77,7 @@ void BoxController::showOpeningView()
         Background->color = Colors.PowerpointColor;
         PowerPointObj->show();
         bookPowerPoints(entry);
+        sound(RevealStage::PowerPoints);
         CurrentPowerPoint = engine::addSat(CurrentPowerPoint, 1);
         Drop::Nextdrop = nextStageFrom(NextDrop::PowerPoints);
     } else if (Drop::NewSkirmer) {
@@ -104,6 +107,7 @@ void BoxController::showNewSkirmer(bool openingView)
     // The rarity is named as well as coloured, so that no player has to tell it by colour.
     SkirmerRarityText->text = std::string(enumName(character.rarity));
     colourByRarity(character, openingView);
+    sound(RevealStage::NewSkirmer, &character);
 }
 
 void BoxController::colourByRarity(const Skirmer& character, bool openingView)
@@ -135,6 +139,7 @@ void BoxController::ShowNextDrop()
         PowerPointName->text = entry.skirmer->name;
         bookPowerPoints(entry);
         PowerPointObj->show();
+        sound(RevealStage::PowerPoints);
         CurrentPowerPoint = engine::addSat(CurrentPowerPoint, 1);
         ItemsAmount = engine::subSat(ItemsAmount, 1);
         ItemsAmountText->text = std::to_string(ItemsAmount);
@@ -160,6 +165,7 @@ void BoxController::ShowNextDrop()
         CoinsObj->hide();
         SkirmerObj->hide();
         GadgetObj->show();
+        sound(RevealStage::Gadget);
         ItemsAmount = engine::subSat(ItemsAmount, 1);
         ItemsAmountText->text = std::to_string(ItemsAmount);
         Background->sprite = Colors.Gadget;
@@ -179,6 +185,7 @@ void BoxController::ShowNextDrop()
         SkirmerObj->hide();
         GadgetObj->hide();
         StarPowerObj->show();
+        sound(RevealStage::StarPower);
         ItemsAmount = engine::subSat(ItemsAmount, 1);
         ItemsAmountText->text = std::to_string(ItemsAmount);
         Background->sprite = Colors.StarPower;
@@ -194,6 +201,7 @@ void BoxController::ShowNextDrop()
         StarPowerObj->hide();
         GadgetObj->hide();
         GemsObj->show();
+        sound(RevealStage::Gems);
         Background->color = Colors.ChromaticSkirmerColor;
         Background->sprite = Colors.GemsColor;
         break;
@@ -251,11 +259,38 @@ void BoxController::SkipReveal()
 {
     if (!opening_ || !RewardObj->active()) return;
     const OpeningSummary opening = *opening_;
+    const Hush hush(quiet_);
     // Every stage is shown and booked as a tap would; a stage count bounds the walk.
     for (int stage = 0; stage < 10'000 && Drop::Nextdrop != NextDrop::Finish; ++stage) ShowNextDrop();
     ShowNextDrop(); // the finish, which closes the screen; the summary lies over the screen beneath
-    SummaryText->text = summaryText(opening);
+    showSummary(opening);
     SummaryObj->show();
+}
+
+void BoxController::showSummary(const OpeningSummary& opening)
+{
+    SummaryText->text = summaryText(opening);
+    const std::vector<SummaryEntry> entries = summaryEntries(opening);
+    SummaryText->setActive(entries.empty());
+    const std::size_t slots = SummarySlots.size();
+    // What does not fit is counted on the last place.
+    const bool overflow = entries.size() > slots;
+    for (std::size_t i = 0; i < slots; ++i) {
+        SummarySlot& slot = SummarySlots[i];
+        slot.card->setActive(i < entries.size());
+        if (i >= entries.size()) continue;
+        if (overflow && i + 1 == slots) {
+            slot.icon->sprite = {"reward/box"};
+            slot.text->text = "+" + std::to_string(entries.size() - i) + " more";
+            slot.card->color = engine::Color{1, 1, 1, 0.2f};
+            continue;
+        }
+        const SummaryEntry& entry = entries[i];
+        slot.icon->sprite = entry.icon;
+        slot.text->text = entry.text;
+        const std::optional<RarityLook> look = entry.rarity ? lookOf(Colors, *entry.rarity) : std::nullopt;
+        slot.card->color = look ? look->skirmer : entry.rarity ? Colors.CommonSkirmerColor : engine::Color{1, 1, 1, 0.2f};
+    }
 }
 
 std::string BoxController::summaryText(const OpeningSummary& opening) const
@@ -272,6 +307,11 @@ std::string BoxController::summaryText(const OpeningSummary& opening) const
         line("Star power: " + opening.starPower.Starpower->Name + " for " + opening.starPower.Skirmer->name);
     if (text.empty()) text = "Nothing this time";
     return text;
+}
+
+void BoxController::sound(RevealStage stage, const Skirmer* character)
+{
+    if (!quiet_) stageSound(stage, character);
 }
 
 void BoxController::bookPowerPoints(const PowerPoint& entry)

@@ -29,6 +29,8 @@ void BoxController::OpenBox()
     RollState state = rollState();
     rollOpening(box, state);
     opening_ = OpeningSummary::of(box.name, Drop::pending);
+    // The burst shows the best of what the box holds: a new character's rarity.
+    if (Drop::NewSkirmer) anim->light = Colors.skirmerColor(Drop::NewSkirmer->rarity);
     countItems();
     showOpeningView();
 }

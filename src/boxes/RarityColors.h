@@ -3,6 +3,7 @@
 #include "engine/Color.h"
 #include "engine/Inspect.h"
 #include "engine/Sprite.h"
+#include "state/Rarity.h"
 
 namespace skirmbox {
 
@@ -27,6 +28,21 @@ struct RarityColors {
     engine::Color MythicalTextColor;
     engine::Color LegendaryTextColor;
     engine::Color ChromaticTextColor;
+
+    engine::Color skirmerColor(Rarity rarity) const
+    {
+        switch (rarity) {
+        case Rarity::Common: return CommonSkirmerColor;
+        case Rarity::Rare: return RareSkirmerColor;
+        case Rarity::SuperRare: return SuperRareSkirmerColor;
+        case Rarity::Epic: return EpicSkirmerColor;
+        case Rarity::Mythical: return MythicalSkirmerColor;
+        case Rarity::Legendary: return LegendarySkirmerColor;
+        case Rarity::Chromatic:
+        case Rarity::Chromatic_: return ChromaticSkirmerColor;
+        }
+        return CommonSkirmerColor;
+    }
 
     // Calls `each(name, field)` for every field, in order; content reading and scripts use it.
     template <class Each>

@@ -165,12 +165,15 @@ void SkirmersManager::UpgradeSkirrmer()
 {
     SaveSkirmerList& save = jsonScript->saveSkirmerList;
     bool allowed = true; // one level per press
+    bool refused = false;
     for (std::size_t pass = 0; pass < cards.size(); ++pass) {
         for (SaveSkirmer& entry : save.saveSkirmers) {
             if (entry.idSkirmer != ID) continue;
             UpLvl(entry.LvlSkirmer);
             const bool hasRow = powerLevelCost(entry.LvlSkirmer).has_value();
-            if (allowed && hasRow && entry.PowerPoints >= lvlForUp && static_cast<long long>(save.coins) >= std::llabs(static_cast<long long>(coins))) {
+            const bool affordable = entry.PowerPoints >= lvlForUp && static_cast<long long>(save.coins) >= std::llabs(static_cast<long long>(coins));
+            if (allowed && hasRow && !affordable) refused = true;
+            if (allowed && hasRow && affordable) {
                 entry.LvlSkirmer = engine::addSat(entry.LvlSkirmer, 1);
                 entry.PowerPoints = engine::subSat(entry.PowerPoints, lvlForUp);
                 engine::addTo(save.coins, coins);
@@ -196,6 +199,7 @@ void SkirmersManager::UpgradeSkirrmer()
             else _lookedGadget->show();
         }
     }
+    if (refused && allowed && onRefused) onRefused();
 }
 
 } // namespace skirmbox

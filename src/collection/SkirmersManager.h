@@ -11,6 +11,7 @@
 #include "state/Player.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,9 @@ public:
     void OpenCard(const std::string& id);
     void ChooseSkirmer();
     void UpgradeSkirrmer();
+    // Called when a level is refused for want of power points or coins (a bought level
+    // plays `audioClip` on `audioSource`); unset, nothing is told.
+    std::function<void()> onRefused;
 
     void inspect(engine::Fields& f) override;
     void listHeldReferences(engine::HeldReferences& held) const override { held.records("cards", cards); }

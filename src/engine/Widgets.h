@@ -118,6 +118,9 @@ public:
     const std::map<std::string, bool>& params() const { return params_; }
 
     Sprite sprite; // what its motion shows (the box that opens), for the renderer alone
+    // The colour of the opening's burst, set once the roll has decided what the box holds
+    // (transparent until then: the box's own light); for the renderer alone, like `sprite`.
+    Color light{0, 0, 0, 0};
 
 protected:
     void describeKind(Json& out) const override;

@@ -20,6 +20,7 @@ void GameScene::buildAdverts()
 
     engine::Button& offer = button(mainMenu(), "FreeBoxButton", {40, 1500, 320, 320}, "reward/box-advert");
     offer.bind(*adverts_, "ShowReward", std::string(MobAdsInitialize::kRewarded));
+    bindSound(offer, "navigation");
     look::pill(label(offer, "FreeBoxLabel", {0, 240, 320, 70}, "Free box", 40).style, look::hex(0x2ebd6b), 70);
 }
 

@@ -24,6 +24,13 @@ engine::Panel& view(engine::SceneObject& parent, const std::string& name)
     return p;
 }
 
+// A view's picture floats gently while the view waits for the tap (the window's motion).
+engine::Image& floating(engine::Image& picture)
+{
+    look::addRole(picture.style, "float");
+    return picture;
+}
+
 // The gadget and the star power views are laid out alike.
 struct ItemView {
     engine::Panel* panel;
@@ -38,7 +45,7 @@ ItemView itemView(engine::SceneObject& parent, const std::string& prefix)
 {
     engine::Panel& p = view(parent, prefix);
     return {&p,
-            &image(p, prefix + "Image", {390, 380, 300, 300}),
+            &floating(image(p, prefix + "Image", {390, 380, 300, 300})),
             &label(p, prefix + "Name", {90, 720, 900, 110}, "", 72),
             &image(p, prefix + "SkirmerImage", {440, 880, 200, 200}),
             &label(p, prefix + "SkirmerName", {90, 1100, 900, 80}, "", 48),
@@ -93,6 +100,7 @@ void GameScene::buildBoxScreens()
 
         engine::Button& closed = button(boxScreen, prefix + "ClosedBox", {0, 200, 1080, 1500}, kind.closedPicture);
         closed.bind(box, "OpenOnButton");
+        bindSound(closed, "closedBox");
         box.open = &closed;
         label(closed, prefix + "TapHint", {140, 1300, 800, 90}, "Tap to open", 52);
         // No close control: every way onto this screen paid, claimed or watched for the box,
@@ -108,19 +116,24 @@ void GameScene::buildBoxScreens()
 
         engine::Panel& coins = view(reward, prefix + "Coins");
         box.CoinsObj = &coins;
-        image(coins, prefix + "CoinsIcon", {340, 500, 400, 400}, "reward/coins");
+        look::addRole(image(coins, prefix + "CoinsIcon", {340, 500, 400, 400}, "reward/coins").style, "float");
         box.CoinsText = &label(coins, prefix + "CoinsAmount", {190, 960, 700, 160}, "", 110);
+        look::addRole(box.CoinsText->style, "count");
 
         engine::Panel& points = view(reward, prefix + "Points");
         box.PowerPointObj = &points;
         box.PowerPointImage = &image(points, prefix + "PointsImage", {340, 450, 400, 400});
         box.PowerPointName = &label(points, prefix + "PointsName", {90, 900, 900, 100}, "", 64);
         box.PowerPointText = &label(points, prefix + "PointsAmount", {190, 1020, 700, 160}, "", 110);
+        look::addRole(box.PowerPointImage->style, "float");
+        look::addRole(box.PowerPointText->style, "count");
 
         engine::Panel& won = view(reward, prefix + "Skirmer");
         box.SkirmerObj = &won;
+        look::addRole(won.style, "arrival");
         box.RarityImage = &image(won, prefix + "RarityPanel", {90, 250, 900, 1300}, "panel/standard");
         box.SkirmerImage = &image(won, prefix + "SkirmerImage", {240, 330, 600, 600});
+        look::addRole(box.SkirmerImage->style, "float");
         box.SkirmerName = &label(won, prefix + "SkirmerName", {90, 960, 900, 120}, "", 80);
         box.SkirmerRarityText = &label(won, prefix + "SkirmerRarity", {90, 1080, 900, 70}, "", 48);
         box.SkirmerType = &label(won, prefix + "SkirmerType", {90, 1160, 900, 70}, "", 44);
@@ -144,12 +157,14 @@ void GameScene::buildBoxScreens()
 
         engine::Panel& gems = view(reward, prefix + "Gems");
         box.GemsObj = &gems;
-        image(gems, prefix + "GemsIcon", {340, 500, 400, 400}, "reward/gems");
+        look::addRole(image(gems, prefix + "GemsIcon", {340, 500, 400, 400}, "reward/gems").style, "float");
         box.GemsText = &label(gems, prefix + "GemsAmount", {190, 960, 700, 160}, "", 110);
+        look::addRole(box.GemsText->style, "count");
 
         // Fast opening: the skip control on the reveal, and the summary it ends on.
         engine::Button& skip = button(reward, prefix + "Skip", {780, 1760, 260, 120}, "button/skip");
         skip.bind(box, "SkipReveal");
+        bindSound(skip, "navigation");
         label(skip, prefix + "SkipLabel", {0, 0, 260, 120}, "Skip", 48);
         box.SkipButton = &skip;
         // The summary outlives the screen, which the finish closes: it lies over the screen
@@ -157,6 +172,20 @@ void GameScene::buildBoxScreens()
         engine::Panel& summary = rewardScreen(prefix + "Summary", look::blueVioletFor(prefix + "Summary"));
         label(summary, prefix + "SummaryTitle", {60, 240, 960, 110}, "This box gave", 72);
         box.SummaryText = &label(summary, prefix + "SummaryText", {90, 400, 900, 1000}, "", 48);
+        // Twelve places in two columns, each a card with its icon and its line.
+        constexpr int kSummaryRows = 6;
+        for (int i = 0; i < 2 * kSummaryRows; ++i) {
+            const float x = 60 + 490 * static_cast<float>(i % 2), y = 400 + 165 * static_cast<float>(i / 2);
+            const std::string n = prefix + "SummarySlot" + std::to_string(i);
+            SummarySlot& slot = box.SummarySlots.emplace_back();
+            slot.card = &image(summary, n, {x, y, 470, 150}, "panel/standard");
+            slot.icon = &image(*slot.card, n + "Icon", {12, 10, 130, 130});
+            engine::TextLabel& line = label(*slot.card, n + "Text", {156, 0, 300, 150}, "", 38);
+            line.style.align = engine::TextAlign::Left;
+            line.style.bold = true;
+            slot.text = &line;
+            slot.card->hide();
+        }
         box.SummaryObj = &summary;
     }
     // The kinds the named operations open (the content checks that the table holds them).

@@ -30,10 +30,14 @@
 //   make it not interactable while it must not be used), "screen", "card" (a shadow and
 //   text padding), "title" (the heavy title face), "headline" (a white title drawn gold),
 //   "counter" (a number in a pill, its icon child over the left end), "ink" (dark text on
-//   a light pill), "segment" (a slider with square ends, joining its neighbours).
+//   a light pill), "segment" (a slider with square ends, joining its neighbours), and for
+//   the reveal's motion "arrival" (a view whose portrait arrives in a burst of its
+//   character's rarity, with a "New!" banner), "float" (a picture that floats gently while
+//   shown) and "count" (a label whose number counts up when it is shown or changes).
 // - Motion is the window's: a panel or image that appears inside a shown parent pops in,
-//   a screen fades in, and an Animator whose "ItOpen" is set shows its screen's closed box
-//   (the first sibling whose sprite is "box/...") shaking for a second, then bursting.
+//   a screen fades in, and an Animator whose "ItOpen" is set opens its closed box (the
+//   sibling button showing the animator's sprite) each time that box is tapped away: the
+//   box shakes for a second in its kind's light, then bursts in the animator's `light`.
 // - Buttons that are not interactable are drawn dimmed; buttons and input fields are the
 //   only things a tap reaches, and a small one is tappable within 48 dp of its centre.
 #include "engine/Widgets.h"

@@ -42,6 +42,7 @@ void GameScene::buildCollection()
         const float y = kGap + (kCardHeight + kGap) * static_cast<float>(i / kColumns);
         engine::Button& face = button(cards, "Card" + n, {x, y, kCardWidth, kCardHeight}, s.panelColor.name);
         face.bind(manager, "OpenCard", s.id);
+        bindSound(face, "navigation");
 
         Card card;
         card.Id = s.id;
@@ -77,6 +78,7 @@ void GameScene::buildCollection()
     back.style.role = "close";
     back.bind(switchOf(view), "Hide");
     back.bind(switchOf(grid), "Show");
+    bindSound(back, "close");
     manager._skirmerPanel = &image(view, "CharacterPanel", {40, 180, 1000, 1000});
     manager._skirmerSprite = &image(view, "CharacterPortrait", {240, 220, 600, 600});
     manager._skirmerNameText = &look::title(view, "CharacterName", {60, 60, 860, 110});
@@ -108,6 +110,7 @@ void GameScene::buildCollection()
     engine::Button& choose = button(view, "CharacterChoose", {60, 1540, 460, 170}, "button/choose");
     look::caption(choose, "Choose");
     choose.bind(manager, "ChooseSkirmer");
+    bindSound(choose, "navigation");
     manager._select = &choose;
     manager._lookedStarPower = &image(view, "CharacterStarPowerLock", {60, 1740, 140, 140}, "mark/lock");
     manager._lookedGadget = &image(view, "CharacterGadgetLock", {220, 1740, 140, 140}, "mark/lock");

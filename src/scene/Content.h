@@ -71,6 +71,9 @@ struct Content {
     std::vector<BindingSpec> megaBoxBindings;
     std::vector<std::string> links;
     std::vector<Source> sounds;
+    // Which named sound a kind of button or a reveal stage plays, by role ("navigation",
+    // "claim", "refusedPurchase", "coins", "rarerSkirmer", ...); a role left out is silent.
+    std::map<std::string, std::string> soundBindings;
     RarityColors colors;
     std::string policyText;
 

@@ -380,6 +380,11 @@ void checkContent(const Content& c, std::vector<std::string>& problems)
         check.present(JsonRead::item("sounds", i) + ".nameSource", c.sounds[i].nameSource);
         check.present(JsonRead::item("sounds", i) + ".audioClip", c.sounds[i].audioClip.name);
     }
+    for (const auto& binding : c.soundBindings) {
+        const std::string& name = binding.second;
+        const bool known = std::any_of(c.sounds.begin(), c.sounds.end(), [&name](const Source& s) { return s.nameSource == name; });
+        if (!known) check.fail(JsonRead::member("soundBindings", binding.first), "no sound \"" + name + "\" in sounds");
+    }
 }
 
 } // namespace skirmbox

@@ -248,6 +248,13 @@ Content readContent(const Json& doc, std::vector<std::string>& problems)
         }
         c.sounds.push_back(std::move(s));
     });
+    // Optional: a document without it plays no sound on any button.
+    if (doc.is_object() && doc.contains("soundBindings")) {
+        const Json& bindings = doc["soundBindings"];
+        if (r.read.isObject(bindings, "soundBindings"))
+            for (const auto& [role, name] : bindings.items())
+                c.soundBindings[role] = r.read.string(name, JsonRead::member("soundBindings", role));
+    }
 
     if (const Json* colors = r.read.get(doc, "colors", ""); colors && r.read.isObject(*colors, "colors")) {
         c.colors.forEachSprite([&](const char* name, engine::Sprite& s) { s = r.sprite(*colors, name, "colors"); });

@@ -37,6 +37,7 @@ void GameScene::buildFirstRun()
     engine::Button& confirm = button(namePanel, "NameConfirm", {290, 980, 500, 150}, "button/confirm");
     look::caption(confirm, "Let's go!");
     confirm.bind(starts, "PastName");
+    bindSound(confirm, "navigation");
     starts.textName = &input;
     starts.panelName = &namePanel;
     if (!content_.skirmers.empty()) image(namePanel, "LookMascot", {340, 170, 400, 400}, content_.skirmers.front().Image.name);
@@ -49,6 +50,7 @@ void GameScene::buildFirstRun()
     engine::Button& accept = button(policy, "PolicyAccept", {290, 1400, 500, 150}, "button/accept");
     look::caption(accept, "Accept");
     accept.bind(starts, "AcceptPolitical");
+    bindSound(accept, "navigation");
     starts.panelPolit = &policy;
 
     // Link buttons, in content order: the first sits on the policy panel, the others on
@@ -60,6 +62,7 @@ void GameScene::buildFirstRun()
         if (i == 0) look::caption(link, "Privacy policy", rect.h * 0.9f); // beside the icon at its left end
         auto& fan = scene_.attach<FanContent>(link);
         fan.url = content_.links[i];
+        bindSound(link, "navigation"); // before the opening its component binds at start
         links_.push_back(&fan);
     }
 

@@ -26,6 +26,7 @@ GameScene::GameScene(engine::Platform& platform, const Content& content)
     buildFirstRun();       // needs the save store and the main menu
     buildSaveWarning();    // needs the save store
     buildHouseAdvert();    // over everything; needs nothing
+    buildSounds();         // needs every screen that buys or reveals
     scene_.checkReferences();
 }
 
@@ -54,6 +55,7 @@ engine::Button& GameScene::entryButton(engine::SceneObject& screenPanel, const s
     look::deco(entry, buttonName + "Caption", {-20, entry.layout.h - 6, entry.layout.w + 40, 46}, caption, 34, engine::Color::white(), "title");
     entry.bind(switchOf(mainMenu()), "Hide");
     entry.bind(switchOf(screenPanel), "Show");
+    bindSound(entry, "navigation");
     return entry;
 }
 
@@ -63,6 +65,7 @@ engine::Button& GameScene::closeButton(engine::SceneObject& screenPanel, engine:
     close.style.role = "close";
     close.bind(switchOf(screenPanel), "Hide");
     close.bind(switchOf(mainMenu()), "Show");
+    bindSound(close, "close");
     return close;
 }
 
@@ -76,6 +79,7 @@ engine::Panel& GameScene::rewardPanel(engine::SceneObject& parent, const std::st
     ok.style.role = "close";
     look::caption(ok, "OK");
     ok.bind(switchOf(overlay), "Hide");
+    bindSound(ok, "close");
     return overlay;
 }
 

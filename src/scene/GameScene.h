@@ -9,9 +9,11 @@
 #include "scene/Content.h"
 #include "state/Skirmer.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace skirmbox {
@@ -59,6 +61,7 @@ private:
     void buildFirstRun();
     void buildSaveWarning();
     void buildHouseAdvert();
+    void buildSounds();
     void name(const std::string& instance, engine::Component& component) { instances_[instance] = &component; }
 
     // What builders take from the ones before them. Each raises build::BuildError naming
@@ -93,6 +96,13 @@ private:
     // background given.
     engine::Panel& rewardPanel(engine::SceneObject& parent, const std::string& panelName);
     engine::Panel& rewardScreen(const std::string& panelName, engine::Color background);
+
+    // The named sound the content binds to a role ("navigation", "claim", ...); empty when
+    // the role is silent. A button plays its role's sound first among its bindings.
+    std::string soundFor(std::string_view role) const;
+    void bindSound(engine::Button& button, std::string_view role);
+    // What a purchase sounds like: the role's sound when paid, the error when refused.
+    std::function<void(bool paid)> purchaseSound(std::string_view paidRole);
 
     const Content& content_;
     engine::Platform& platform_;

@@ -55,6 +55,7 @@ void GameScene::buildHouseAdvert()
     engine::Button& close = button(ad, "HouseAdvertClose", {910, 80, 130, 130}, "icon/close");
     close.style.role = "close";
     close.bind(screen, "Close");
+    bindSound(close, "close");
 }
 
 engine::AdvertOverlay& GameScene::advertOverlay() const { return *houseAdvert_; }

@@ -49,6 +49,7 @@ void GameScene::buildOddsAndHistory()
         box.openOdds.set(&odds, [](OddsScreen& screen, const std::string& boxKind) { screen.ShowOdds(boxKind); });
         engine::Button& info = button(box.open.get(), "OddsButton", {40, 40, 110, 110}, "icon/odds");
         info.bind(box, "ShowOdds");
+        bindSound(info, "navigation");
     }
     const std::pair<const char*, const char*> menuButtons[] = {{"BigBoxButton", "bigBox"}, {"MegaBoxButton", "megabox"}, {"FreeBoxButton", "box"}};
     for (const auto& [buttonName, kind] : menuButtons) {
@@ -56,6 +57,7 @@ void GameScene::buildOddsAndHistory()
         engine::Button& info = button(mainMenu(), std::string(buttonName) + "Odds",
                                       {boxButton.layout.x + boxButton.layout.w - 90, boxButton.layout.y - 30, 100, 100}, "icon/odds");
         info.bind(odds, "ShowOdds", std::string(kind));
+        bindSound(info, "navigation");
     }
 }
 

@@ -57,6 +57,7 @@ void GameScene::buildPass()
         bought.interactable = false;
         image(bought, "BuyIcon" + n, {30, 110, kTierWidth - 100, kTierWidth - 100}, authored.buyIcon.name);
         bindAll(bought, manager, authored.buyBindings);
+        bindSound(bought, "claim");
         tier.buttonItemBuy = &bought;
         tier.isOpenBuy = &image(bought, "BuyLock" + n, {kTierWidth - 110, 10, 60, 60}, "mark/lock");
 
@@ -70,6 +71,7 @@ void GameScene::buildPass()
         free.interactable = false;
         image(free, "FreeIcon" + n, {30, 110, kTierWidth - 100, kTierWidth - 100}, authored.freeIcon.name);
         bindAll(free, manager, authored.freeBindings);
+        bindSound(free, "claim");
         tier.buttonItemFree = &free;
         manager.skirmPassItems.push_back(std::move(tier));
     }
@@ -83,6 +85,7 @@ void GameScene::buildPass()
     label(buy, "PassPrice", {0, 0, 500, 170}, std::to_string(SkirmPassManager::kPassPrice), 64);
     buy.bind(manager, "BuySkirmPass");
     offer.bind(switchOf(purchase), "Show");
+    bindSound(offer, "navigation");
 
     engine::Panel& won = rewardPanel(pass, "PassSkirmerReward");
     manager.skirmer = &won;
@@ -113,6 +116,7 @@ void GameScene::buildPass()
     engine::Button& summary = button(mainMenu(), "PassSummary", {40, 1100, 1000, 140}, "panel/pass-summary");
     summary.bind(switchOf(mainMenu()), "Hide");
     summary.bind(switchOf(pass), "Show");
+    bindSound(summary, "navigation");
     manager.lvlMainText = &label(summary, "PassSummaryLevel", {20, 20, 100, 100}, "1", 60);
     manager.sliderMainCount = &make<engine::Slider>(summary, "PassSummaryProgress", {140, 40, 600, 40}, 0.0f, 75.0f);
     manager.countMainToken = &label(summary, "PassSummaryCount", {760, 30, 220, 80}, "0 / 75", 40);

@@ -57,6 +57,7 @@ void GameScene::buildTrophyRoad()
         trophyManager_->trophyAward.push_back(std::move(slot));
         trophyManager_->sliderRoad.emplace_back("TrophyManager.sliderRoad", &slider);
         bindAll(award, *trophyManager_, authored.bindings);
+        bindSound(award, "claim");
     }
     player_->trophyManager = trophyManager_;
 

@@ -13,7 +13,9 @@ ShopManager::ShopManager() : engine::Component("ShopManager")
 void ShopManager::BuyGems(std::int32_t coin)
 {
     SaveSkirmerList& save = jsonScript->saveSkirmerList;
-    if (static_cast<long long>(save.coins) + coin < 0) return;
+    const bool paid = static_cast<long long>(save.coins) + coin >= 0;
+    if (onPurchase) onPurchase(paid);
+    if (!paid) return;
     engine::addTo(save.gems, count);
     engine::addTo(save.coins, coin);
 }
@@ -21,7 +23,9 @@ void ShopManager::BuyGems(std::int32_t coin)
 void ShopManager::BuyCoins(std::int32_t gems)
 {
     SaveSkirmerList& save = jsonScript->saveSkirmerList;
-    if (static_cast<long long>(save.gems) + gems < 0) return;
+    const bool paid = static_cast<long long>(save.gems) + gems >= 0;
+    if (onPurchase) onPurchase(paid);
+    if (!paid) return;
     engine::addTo(save.coins, count);
     engine::addTo(save.gems, gems);
 }

@@ -7,6 +7,7 @@
 #include "state/JSONScript.h"
 
 #include <cstdint>
+#include <functional>
 
 namespace skirmbox {
 
@@ -17,6 +18,8 @@ public:
     std::int32_t count = 0;
     engine::Ref<JSONScript> jsonScript{"ShopManager.jsonScript"};
 
+    // Told whether each exchange was paid or refused for want of money; unset, nobody is.
+    std::function<void(bool paid)> onPurchase;
     void BuyGems(std::int32_t coin);
     void BuyCoins(std::int32_t gems);
 

@@ -79,7 +79,9 @@ void Player::OpenBigBox(std::int32_t countCoin) { buyBox(_big, jsonScript->saveS
 
 void Player::buyBox(engine::Ref<engine::SceneObject>& screen, std::int32_t& balance, std::int32_t price)
 {
-    if (static_cast<long long>(balance) + price < 0) return;
+    const bool paid = static_cast<long long>(balance) + price >= 0;
+    if (onPurchase) onPurchase(paid);
+    if (!paid) return;
     screen->show();
     engine::addTo(balance, price);
 }

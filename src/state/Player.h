@@ -12,6 +12,7 @@
 #include "state/TrophyRoadRows.h"
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace skirmbox {
@@ -41,6 +42,9 @@ public:
 
     void RangIcon();
     void SldierMain();
+    // Told whether each box bought from the main menu was paid or refused for want of
+    // money, so that the scene can sound either; nobody is told while it is unset.
+    std::function<void(bool paid)> onPurchase;
     void OpenMegaBox(std::int32_t countGems);
     void OpenBigBox(std::int32_t countCoin);
 

@@ -117,7 +117,9 @@ void SkirmPassManager::CheackItem()
 void SkirmPassManager::BuySkirmPass()
 {
     SaveSkirmerList& save = jsonScript->saveSkirmerList;
-    if (static_cast<long long>(save.gems) - kPassPrice < 0) return;
+    const bool paid = static_cast<long long>(save.gems) - kPassPrice >= 0;
+    if (onPurchase) onPurchase(paid);
+    if (!paid) return;
     save.gems = engine::subSat(save.gems, kPassPrice);
     save.IsBuyPass = true;
     CheackItem();

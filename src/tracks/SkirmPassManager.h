@@ -12,6 +12,7 @@
 #include "tracks/SkirmPassItem.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,8 @@ public:
     void CheackSlider();
     void CheackItem();
     void BuySkirmPass();
+    // Told whether the pass was paid or refused for want of gems; unset, nobody is.
+    std::function<void(bool paid)> onPurchase;
 
     // Rewards: each records the tier's collection on its track by tier id...
     void OpenBox(const std::string& id);

@@ -281,6 +281,12 @@ TEST(Content, EachBrokenDocumentNamesThePlaceOfItsProblem)
          "initialSave.coins: expected a whole number in 0..1000000, found -100"},
         {"an initial save entry at level 0", [](Json& d) { d["initialSave"]["saveSkirmers"][2]["LvlSkirmer"] = 0; },
          "initialSave.saveSkirmers[2].LvlSkirmer: expected a whole number in 1..10, found 0"},
+        {"a claim bound to a sound that is not there", [](Json& d) { d["soundBindings"]["claim"] = "rewrd"; },
+         "soundBindings.claim: no sound \"rewrd\" in sounds"},
+        {"a bound sound renamed away", [](Json& d) { d["sounds"][10]["nameSource"] = "buzz"; },
+         "soundBindings.refusedPurchase: no sound \"error\" in sounds"},
+        {"a sound binding that is not a name", [](Json& d) { d["soundBindings"]["close"] = 3; }, "soundBindings.close: expected",
+         true},
     };
     for (const BrokenCase& c : cases) {
         SCOPED_TRACE(c.what);

@@ -333,18 +333,7 @@ engine::Color Art::rarityColour(Rarity rarity) const
         static const std::uint32_t kDefaults[] = {0xccdef0, 0x55e673, 0x33bdff, 0xff5cdb, 0xff4d57, 0xffdb29, 0xff8f1f, 0xff8f1f};
         return rgb(kDefaults[static_cast<int>(rarity)]);
     }
-    const RarityColors& c = content_->colors;
-    switch (rarity) {
-    case Rarity::Common: return c.CommonSkirmerColor;
-    case Rarity::Rare: return c.RareSkirmerColor;
-    case Rarity::SuperRare: return c.SuperRareSkirmerColor;
-    case Rarity::Epic: return c.EpicSkirmerColor;
-    case Rarity::Mythical: return c.MythicalSkirmerColor;
-    case Rarity::Legendary: return c.LegendarySkirmerColor;
-    case Rarity::Chromatic:
-    case Rarity::Chromatic_: return c.ChromaticSkirmerColor;
-    }
-    return c.CommonSkirmerColor;
+    return content_->colors.skirmerColor(rarity);
 }
 
 const Skirmer* Art::character(std::string_view id) const
@@ -512,6 +501,15 @@ void Art::paintIcon(Canvas& c, std::string_view what) const
     else if (what == "collection") glyphCards(c);
     else if (what == "shop") glyphBag(c);
     else glyphSparkle(c, kWhite);
+}
+
+float Art::boxGrandeur(std::string_view picture) const
+{
+    if (!content_ || content_->boxKinds.size() < 2) return 0;
+    const auto& kinds = content_->boxKinds;
+    for (std::size_t i = 0; i < kinds.size(); ++i)
+        if (kinds[i].closedPicture == picture || kinds[i].picture == picture) return static_cast<float>(i) / static_cast<float>(kinds.size() - 1);
+    return 0;
 }
 
 const BoxPalette& Art::boxPalette(std::string_view picture) const

@@ -44,14 +44,17 @@ public:
     const Skirmer* character(std::string_view id) const;
     // The character that owns a star power or gadget id.
     const Skirmer* ownerOf(std::string_view itemId) const;
+    // The palette of the box kind drawn as this picture (its closed box or its reward);
+    // the plain box's for a picture no kind claims.
+    const BoxPalette& boxPalette(std::string_view picture) const;
+    // How grand the kind drawn as this picture is, from 0 (the first kind of the content's
+    // table, which lists them from the smallest box up) to 1 (the last); 0 for no kind.
+    float boxGrandeur(std::string_view picture) const;
 
 private:
     void paintPortrait(Canvas& c, std::string_view id, bool mini) const;
     void paintIcon(Canvas& c, std::string_view what) const;
     void paintReward(Canvas& c, std::string_view name) const;
-    // The palette of the box kind drawn as this picture (its closed box or its reward);
-    // the plain box's for a picture no kind claims.
-    const BoxPalette& boxPalette(std::string_view picture) const;
     void paintRank(Canvas& c, int rank) const;
     void paintItem(Canvas& c, std::string_view id, bool starPower) const;
     void paintText(Canvas& c, const std::string& text, float centreX, float centreY, float heightArt) const;

@@ -4,6 +4,7 @@
 #include "engine/Json.h"
 #include "engine/PlatformServices.h"
 #include "engine/RegularFile.h"
+#include "engine/UserFolders.h"
 #include "frontend/sdl/Art.h"
 #include "frontend/sdl/Fonts.h"
 #include "frontend/sdl/HouseAdverts.h"
@@ -12,6 +13,7 @@
 #include "frontend/sdl/Sdl.h"
 #include "frontend/sdl/SystemBrowser.h"
 #include "scene/GameScene.h"
+#include "state/JSONScript.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -44,13 +46,14 @@ void setIcon(SDL_Window* window, const Art& art)
 
 class Session {
 public:
-    Session(const Content& content, engine::DataDir& dataDir, SDL_Window* window, SDL_Renderer* renderer)
+    Session(const Content& content, engine::DataDir& dataDir, const std::filesystem::path& settingsFile, SDL_Window* window,
+            SDL_Renderer* renderer)
         : content_(content), window_(window), renderer_(renderer),
           services_([](std::string_view line) {
               SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "%.*s", static_cast<int>(line.size()), line.data());
           }, dataDir, SDL_GetPerformanceCounter()),
           audio_(&content, services_.log()), adverts_(services_.dispatcher(), [] { return SDL_GetTicks64(); }, kPlacements),
-          browser_(services_.log()), platform_(services_.platform(audio_, adverts_, browser_, adsGameIdFrom(dataDir.path(), services_.log()))),
+          browser_(services_.log()), platform_(services_.platform(audio_, adverts_, browser_, adsGameIdFrom(settingsFile, services_.log()))),
           art_(&content, &fonts_)
     {
         startMs_ = SDL_GetTicks64();
@@ -225,12 +228,12 @@ private:
 
 } // namespace
 
-std::string adsGameIdFrom(const std::filesystem::path& dataDir, const engine::Log& log)
+std::string adsGameIdFrom(const std::filesystem::path& settingsFile, const engine::Log& log)
 {
     if (const char* fromEnvironment = std::getenv("SKIRMBOX_ADS_GAME_ID"); fromEnvironment && *fromEnvironment) return fromEnvironment;
     // An unreadable settings file leaves the adverts without an id; nothing else depends on
     // it. It is said once, without quoting the file: the id is a secret of the deployment.
-    const engine::FileText file = engine::readRegularFile((dataDir / "settings.json").string(), 64 * 1024);
+    const engine::FileText file = engine::readRegularFile(settingsFile.string(), 64 * 1024);
     if (file.missing) return {};
     std::string problem = file.problem;
     if (file.text) {
@@ -246,6 +249,12 @@ std::string adsGameIdFrom(const std::filesystem::path& dataDir, const engine::Lo
 }
 
 namespace {
+
+#if defined(__linux__) && !defined(__ANDROID__)
+constexpr bool kXdgFolders = true;
+#else
+constexpr bool kXdgFolders = false;
+#endif
 
 // An XDG_DATA_HOME that is empty or relative is no folder to use (it would put the save
 // at the file system's root or wherever the game was started): it counts as unset.
@@ -294,8 +303,19 @@ int play(const ContentWait& waitForContent, int noContentStatus, const PlayOptio
     }
     int status = 0;
     std::filesystem::path dataDir;
+    std::filesystem::path settingsFile;
     if (options.dataDir) {
-        dataDir = *options.dataDir;
+        dataDir = *options.dataDir; // a folder for everything: the settings too, as for tests
+    } else if (kXdgFolders) {
+        if (const auto folders = engine::userFolders([](const char* name) { return std::getenv(name); })) {
+            const engine::DataFolderChoice choice = engine::moveEarlierData(folders->data, skirmbox::JSONScript::kFileName);
+            if (!choice.note.empty()) std::cerr << choice.note << "\n";
+            dataDir = choice.folder;
+            settingsFile = engine::settingsFile(folders->config, dataDir);
+        } else {
+            std::cerr << "skirmbox: no folder for the save file (HOME is not set); use --data-dir\n";
+            status = 1;
+        }
     } else if (char* pref = (ignoreInvalidDataHome(), SDL_GetPrefPath("skirmbox", "skirmbox"))) {
         dataDir = pref;
         SDL_free(pref);
@@ -303,6 +323,8 @@ int play(const ContentWait& waitForContent, int noContentStatus, const PlayOptio
         std::cerr << "skirmbox: no folder for the save file (" << SDL_GetError() << "); use --data-dir\n";
         status = 1;
     }
+
+    if (settingsFile.empty()) settingsFile = dataDir / "settings.json";
 
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
@@ -340,7 +362,7 @@ int play(const ContentWait& waitForContent, int noContentStatus, const PlayOptio
     }
     if (status == 0) {
         try {
-            Session session(*content, *held, window, renderer);
+            Session session(*content, *held, settingsFile, window, renderer);
             session.run(options.started);
         } catch (const std::exception& e) {
             std::cerr << "skirmbox: " << e.what() << "\n";

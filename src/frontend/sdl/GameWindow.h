@@ -24,7 +24,7 @@ struct Content;
 namespace skirmbox::sdl {
 
 struct PlayOptions {
-    std::optional<std::filesystem::path> dataDir; // SDL's per-user pref path when not given
+    std::optional<std::filesystem::path> dataDir; // the per-user data folder when not given
     std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
 };
 
@@ -38,9 +38,10 @@ using ContentWait = std::function<const Content*()>;
 int play(const ContentWait& content, int noContentStatus, const PlayOptions& options);
 
 // The advertising game id: the environment's SKIRMBOX_ADS_GAME_ID, else "adsGameId" in the
-// data directory's settings.json, else empty. Never logged; a settings file that cannot be
-// read is said in one line of `log`, without quoting it.
-std::string adsGameIdFrom(const std::filesystem::path& dataDir, const engine::Log& log);
+// settings file (settings.json in the config folder, or in the folder given with
+// --data-dir), else empty. Never logged; a settings file that cannot be read is said in one
+// line of `log`, without quoting it.
+std::string adsGameIdFrom(const std::filesystem::path& settingsFile, const engine::Log& log);
 
 // The licence texts of the fonts built into the binary.
 std::string_view fontLicenceText();

@@ -2,8 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <cstring>
+#include <optional>
 #include <vector>
+#if !defined(_WIN32)
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 namespace skirmbox::sdl {
 namespace {
@@ -25,6 +31,38 @@ private:
 
 bool isVoice(const std::string& clip) { return clip.starts_with("voice/"); }
 
+// ALSA's library prints a dozen lines to standard error when there is no sound card, before
+// SDL reports the failure; the game says it in one line of its own instead. Standard error
+// points at /dev/null while this lives. It is made on the main thread while the device
+// opens, which takes milliseconds: a line another thread wrote then would be lost too.
+class QuietStandardError {
+public:
+    QuietStandardError()
+    {
+#if !defined(_WIN32)
+        std::fflush(stderr);
+        kept_ = ::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+        const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (kept_ >= 0 && null >= 0) ::dup2(null, STDERR_FILENO);
+        if (null >= 0) ::close(null);
+#endif
+    }
+    ~QuietStandardError()
+    {
+#if !defined(_WIN32)
+        if (kept_ < 0) return;
+        std::fflush(stderr);
+        ::dup2(kept_, STDERR_FILENO);
+        ::close(kept_);
+#endif
+    }
+    QuietStandardError(const QuietStandardError&) = delete;
+    QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+private:
+    int kept_ = -1;
+};
+
 } // namespace
 
 MixerAudio::MixerAudio(const Content* content, const engine::Log& log) : synth_(content), log_(log) {}
@@ -33,7 +71,9 @@ bool MixerAudio::open()
 {
     if (tried_) return device_ != 0;
     tried_ = true;
+    std::optional<QuietStandardError> quiet(std::in_place);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        quiet.reset();
         log_.write(std::string("sound: no audio device (") + SDL_GetError() + "); playing silently");
         return false;
     }
@@ -48,6 +88,7 @@ bool MixerAudio::open()
     // No format changes allowed: SDL converts, so the synthesised clips are always right.
     SDL_AudioSpec obtained{};
     device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
+    quiet.reset();
     if (device_ == 0) {
         log_.write(std::string("sound: no audio device (") + SDL_GetError() + "); playing silently");
         return false;

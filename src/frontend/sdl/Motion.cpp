@@ -21,7 +21,24 @@ float easeOutCubic(float t)
     return 1 - u * u * u;
 }
 
+
 } // namespace
+
+const engine::Button* Motion::closedBox(const engine::Animator& animator)
+{
+    const engine::SceneObject* parent = animator.parent();
+    if (!parent || animator.sprite.empty()) return nullptr;
+    for (const auto& child : parent->children())
+        if (child->kind() == engine::ObjectKind::Button && static_cast<const engine::Button&>(*child).sprite.name == animator.sprite.name)
+            return static_cast<const engine::Button*>(child.get());
+    return nullptr;
+}
+
+double Motion::shownFor(const engine::SceneObject& object) const
+{
+    const auto found = tracks_.find(&object);
+    return found == tracks_.end() ? kLongAgo : now_ - found->second.shownSince;
+}
 
 void Motion::beginWalk(double now, bool tracking)
 {
@@ -53,6 +70,12 @@ Motion::Effect Motion::visit(const engine::SceneObject& object, bool fullScreen)
             track->enteredAt = now_;
             track->screen = fullScreen;
         }
+        if (!wasShown) track->shownSince = walk_ > 1 ? now_ : now_ - kLongAgo;
+        if (object.kind() == engine::ObjectKind::Text && object.style.hasRole("count")) {
+            const std::string& text = static_cast<const engine::TextLabel&>(object).text;
+            if (wasShown && text != track->text) track->shownSince = now_;
+            track->text = text;
+        }
         track->seen = walk_;
     } else {
         const auto found = tracks_.find(&object);
@@ -80,7 +103,10 @@ Motion::Effect Motion::visit(const engine::SceneObject& object, bool fullScreen)
 
     if (object.kind() == engine::ObjectKind::Animator) {
         const auto& animator = static_cast<const engine::Animator&>(object);
-        if (!animator.getBool("ItOpen")) {
+        // The game sets "ItOpen" on the first opening and never clears it, so the flag alone
+        // cannot tell one opening from the next: the closed box, shown until it is tapped, does.
+        const engine::Button* closed = closedBox(animator);
+        if (!animator.getBool("ItOpen") || (closed && closed->shown())) {
             if (tracking_) track->open = false;
         } else {
             if (tracking_ && !track->open) {
@@ -95,7 +121,7 @@ Motion::Effect Motion::visit(const engine::SceneObject& object, bool fullScreen)
             effect.scale *= 1 + 0.14f * t * t;
             effect.glow = t;
             effect.openAge = static_cast<float>(age);
-            if (age < kOpenSeconds + kBurstSeconds) activeThisWalk_ = true;
+            if (age < kOpenSeconds + kLongestBurstSeconds) activeThisWalk_ = true;
         }
     }
     return effect;

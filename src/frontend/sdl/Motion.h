@@ -3,10 +3,13 @@
 // A panel or image that appears while its parent was already on screen enters with a
 // short transition (a whole screen fades and rises, anything smaller pops in), and an
 // animator whose "ItOpen" parameter is set shakes and swells its children for the second
-// before the box opens. The first look at a scene has no transitions: it is the baseline.
+// before the box opens. Each opening starts when the animator's closed box (a sibling
+// button showing the animator's sprite) is hidden by the tap while the flag is set. The first look at a scene has no transitions: it is the baseline.
 #include "engine/SceneObject.h"
+#include "engine/Widgets.h"
 
 #include <cstdint>
+#include <string>
 #include <unordered_map>
 
 namespace skirmbox::sdl {
@@ -17,13 +20,14 @@ public:
         float scale = 1, dx = 0, dy = 0, alpha = 1;
         float angle = 0; // degrees, applied to each picture about its own centre
         float glow = 0;  // 0..1: the opening's burst behind an animator's children
-        float openAge = -1; // seconds since the animator's "ItOpen" was set; -1 when it is not
+        float openAge = -1; // seconds since this opening started; -1 when none runs
     };
 
     static constexpr double kEnterSeconds = 0.26;
     static constexpr double kScreenSeconds = 0.2;
     static constexpr double kOpenSeconds = 1.0;
     static constexpr double kBurstSeconds = 0.35; // the box bursts in a flash as it opens
+    static constexpr double kLongestBurstSeconds = kBurstSeconds * 2.4; // the grandest box's burst and its shards
 
     // A walk over the shown objects at time `now` (seconds). A tracking walk records what
     // is shown, which starts transitions; a non-tracking one (for hit tests) only reads.
@@ -32,6 +36,18 @@ public:
     void endWalk();
     // Whether a transition was still running at the last tracking walk.
     bool active() const { return active_; }
+    // Seconds the object has been shown, as of the last tracking walk (a label with the
+    // "count" role: since its text last changed); long ago for what was shown at the first
+    // look or was never walked.
+    double shownFor(const engine::SceneObject& object) const;
+    // Presentation drawn at this frame that moves on by itself (a float, a count going up):
+    // another frame is wanted. Called while drawing, after the walk.
+    void keepMoving() { active_ = true; }
+    static constexpr double kLongAgo = 1000;
+
+    // The animator's closed box: the sibling button showing the box the animator opens
+    // (its sprite); null for none.
+    static const engine::Button* closedBox(const engine::Animator& animator);
 
 private:
     struct Track {
@@ -40,6 +56,8 @@ private:
         bool screen = false;
         bool open = false;
         double openSince = 0;
+        double shownSince = 0;
+        std::string text; // a counting label's, to start counting again when it changes
     };
 
     std::unordered_map<const engine::SceneObject*, Track> tracks_;

@@ -121,6 +121,14 @@ private:
     void drawSlider(const Placed& p, const SDL_Rect& dst);
     void drawInputField(const Placed& p, const SDL_Rect& dst, double now);
     void drawOpening(const Placed& p, const SDL_Rect& dst);
+    // The reveal's motion (SceneViewReveal.cpp): a new character's arrival behind the portrait
+    // in a view with the "arrival" role (false for an image that is not its portrait) and
+    // its "New!" banner over it, the gentle float of a picture with the "float" role, and the
+    // count up of a "count" label's number.
+    bool drawArrival(const Placed& portrait);
+    void drawNewBanner(const Placed& portrait, const SDL_Rect& dst);
+    int floatOffset(const Placed& p);
+    std::string countedText(const Placed& p, const std::string& text);
     // The art painted at w x h; with a `stretchTo` size (software renderer only), painted at
     // w x h and stretched to that size once, as the renderer would stretch it at every copy.
     const Texture* artTexture(const std::string& key, int w, int h, const Painter& paint, const SDL_Rect* stretchTo = nullptr);

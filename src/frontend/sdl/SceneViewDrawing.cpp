@@ -1,5 +1,6 @@
 #include "frontend/sdl/SceneView.h"
 
+#include "boxes/BoxKind.h"
 #include "engine/InputRouter.h"
 #include "engine/Widgets.h"
 #include "frontend/sdl/SceneViewParts.h"
@@ -91,7 +92,7 @@ void SceneView::drawPicture(const std::string& sprite, const SDL_Rect& dst, cons
         w = std::max(h, static_cast<int>(std::lround(static_cast<float>(w) * fill)));
         to.w = std::max(to.h, to.w * fill);
     }
-    const std::string key = sprite + "@" + std::to_string(w) + "x" + std::to_string(h);
+    const std::string key = pictureKey(sprite, w, h);
     const auto paint = [&](int tw, int th, int firstRow, int endRow) { return art_.paint(sprite, tw, th, firstRow, endRow); };
     const bool part = !bar && fill < 1;
     // Stretched beforehand, the copy is of the texture's own size: the whole pixels of `to`.
@@ -204,33 +205,100 @@ void SceneView::drawInputField(const Placed& p, const SDL_Rect& dst, double now)
     }
 }
 
-void SceneView::drawOpening(const Placed& p, const SDL_Rect& dst)
+namespace {
+
+Mod modOf(const engine::Color& c, float alpha) { return {byteOf(c.r), byteOf(c.g), byteOf(c.b), byteOf(c.a * alpha)}; }
+
+} // namespace
+
+void SceneView::drawOpening(const Placed& p, const SDL_Rect& /*dst: the box is drawn where its closed box was*/)
 {
-    // The closed box the player tapped is hidden at once; the animator shows it shaking and
-    // swelling in a burst of light for the second before it opens, then bursting in a flash.
+    // The closed box the player tapped is hidden at once; the animator shows it, in its place,
+    // shaking and swelling in its own light for the second before it opens, sparks drawn into
+    // it, then bursting in a flash of the colour of the best it holds, shards flying out. A
+    // bigger box shakes harder, draws in more sparks and bursts longer and wider.
     const auto& animator = static_cast<const engine::Animator&>(*p.object);
     const std::string& sprite = animator.sprite.empty() ? std::string("reward/box") : animator.sprite.name;
     const Viewport v = viewport();
-    const float burst = std::clamp((p.openAge - static_cast<float>(Motion::kOpenSeconds)) / static_cast<float>(Motion::kBurstSeconds), 0.0f, 1.0f);
+    const float grand = art_.boxGrandeur(sprite);
+    const float age = p.openAge, build = static_cast<float>(Motion::kOpenSeconds);
+    const float burstLength = static_cast<float>(Motion::kBurstSeconds) * (1 + 1.4f * grand); // within kLongestBurstSeconds
+    const float burst = std::clamp((age - build) / burstLength, 0.0f, 1.0f);
     if (burst >= 1) return;
-    const int side = static_cast<int>(std::lround(std::max(p.base.w, p.base.h) * 1.8f * v.scale / 2));
-    if (const Texture* t = artTexture("@burst@" + std::to_string(side), side, side, paintBurst)) {
-        const float size = static_cast<float>(std::max(dst.w, dst.h)) * 1.8f * (0.7f + 0.6f * p.glow + burst);
-        const SDL_FRect to{static_cast<float>(dst.x) + static_cast<float>(dst.w) / 2 - size / 2,
-                           static_cast<float>(dst.y) + static_cast<float>(dst.h) / 2 - size / 2, size, size};
-        frame_.copy(*t, nullptr, to, {0xff, 0xff, 0xff, byteOf(p.glow * p.alpha * (1 - burst))}, static_cast<double>(p.openAge) * 25.0);
+    const engine::Color boxLight = mix(art_.boxPalette(sprite).latch, engine::Color::white(), 0.45f);
+    const bool decided = animator.light.a > 0;
+    const bool chromatic = decided && animator.light == art_.rarityColour(Rarity::Chromatic);
+    const engine::Color light = decided ? animator.light : rgb(0xfff3b0);
+
+    // The box where the closed box was drawn (the animator's own square if it has none), with
+    // the motion's swell about its centre. Its picture is the closed box's texture.
+    Rect boxBase = p.base;
+    if (const engine::Button* closed = Motion::closedBox(animator)) {
+        const float originX = p.base.x - animator.layout.x, originY = p.base.y - animator.layout.y;
+        boxBase = {originX + closed->layout.x, originY + closed->layout.y, closed->layout.w, closed->layout.h};
     }
-    const float grow = 1 + 0.5f * burst;
-    const Rect base = p.base;
-    const SDL_Rect box{dst.x + static_cast<int>(static_cast<float>(dst.w) * (1 - grow) / 2), dst.y + static_cast<int>(static_cast<float>(dst.h) * (1 - grow) / 2),
-                       static_cast<int>(static_cast<float>(dst.w) * grow), static_cast<int>(static_cast<float>(dst.h) * grow)};
-    drawPicture(sprite, box, base, 1, engine::Color::white(), p.alpha * (1 - burst), p.angle, false);
-    // The flash, brightest the moment the box opens.
-    const float flash = p.openAge < Motion::kOpenSeconds ? std::clamp((p.glow - 0.8f) / 0.2f, 0.0f, 1.0f) : 1 - burst;
+    const float swell = (p.base.w > 0 ? p.rect.w / p.base.w : 1) * (1 + 0.04f * grand * p.glow * p.glow);
+    const SDL_Rect boxAt = pixelRect(boxBase);
+    const int w = static_cast<int>(std::lround(boxBase.w * v.scale)), h = static_cast<int>(std::lround(boxBase.h * v.scale));
+    const auto paintBox = [&](int tw, int th, int firstRow, int endRow) { return art_.paint(sprite, tw, th, firstRow, endRow); };
+    const Texture* box = artTexture(pictureKey(sprite, w, h), w, h, paintBox);
+    if (!box || box->inked.w <= 0 || box->inked.h <= 0) return;
+    const float sx = static_cast<float>(boxAt.w) / static_cast<float>(box->w), sy = static_cast<float>(boxAt.h) / static_cast<float>(box->h);
+    const float cx = static_cast<float>(boxAt.x) + (static_cast<float>(box->inked.x) + static_cast<float>(box->inked.w) / 2) * sx;
+    const float cy = static_cast<float>(boxAt.y) + (static_cast<float>(box->inked.y) + static_cast<float>(box->inked.h) / 2) * sy;
+    const float inkedW = static_cast<float>(box->inked.w) * sx, inkedH = static_cast<float>(box->inked.h) * sy;
+    const float boxSide = std::max(inkedW, inkedH) * swell;
+
+    const int side = static_cast<int>(std::lround(std::max(p.base.w, p.base.h) * 1.8f * v.scale / 2));
+    const Texture* rays = artTexture("@burst@" + std::to_string(side), side, side, paintBurst);
+    const int sparkSide = std::max(4, static_cast<int>(std::lround(70 * v.scale)));
+    const Texture* spark = artTexture("@burst@" + std::to_string(sparkSide), sparkSide, sparkSide, paintBurst);
+    const auto glowAt = [&](const Texture* t, float x, float y, float size, Mod mod, double angle) {
+        if (t) frame_.copy(*t, nullptr, SDL_FRect{x - size / 2, y - size / 2, size, size}, mod, angle);
+    };
+
+    if (age < build) {
+        // The build-up: light rays turning in the box's own colour, sparks drawn in.
+        glowAt(rays, cx, cy, boxSide * (1.5f + 0.7f * grand) * (0.7f + 0.6f * p.glow), modOf(boxLight, p.glow * p.alpha),
+               static_cast<double>(age) * 25.0 * (1 + grand));
+        const int sparks = 6 + static_cast<int>(std::lround(18 * grand));
+        for (int i = 0; i < sparks; ++i) {
+            const float along = std::fmod(age * (1.6f + grand) + static_cast<float>(i) / static_cast<float>(sparks), 1.0f);
+            const float turn = static_cast<float>(i) * 2.39996f + age * 0.8f;
+            const float radius = boxSide * (0.3f + (0.6f + 0.3f * grand) * (1 - along));
+            const float size = static_cast<float>(sparkSide) * (0.5f + 0.6f * along);
+            glowAt(spark, cx + radius * std::cos(turn), cy + radius * std::sin(turn), size, modOf(boxLight, p.glow * along * p.alpha), 0);
+        }
+    } else {
+        // The burst: a widening ring of light and shards in the colour of the best inside.
+        const float out = 1 - (1 - burst) * (1 - burst);
+        const engine::Color ringColour = chromatic ? rainbow(age * 1.5f) : light;
+        glowAt(rays, cx, cy, boxSide * (1.6f + (1.6f + 1.6f * grand) * out), modOf(ringColour, (1 - burst) * p.alpha), static_cast<double>(age) * 40.0);
+        const int shards = 12 + static_cast<int>(std::lround(24 * grand));
+        for (int i = 0; i < shards; ++i) {
+            const float turn = static_cast<float>(i) * 2.39996f;
+            const float speed = 0.7f + 0.5f * std::fmod(static_cast<float>(i) * 0.618f, 1.0f);
+            const float radius = boxSide * (0.15f + (0.7f + 0.6f * grand) * speed * out);
+            const engine::Color colour = chromatic ? rainbow(static_cast<float>(i) / static_cast<float>(shards) + age) : light;
+            const float size = static_cast<float>(sparkSide) * (1.3f + grand) * (1 - 0.6f * burst);
+            glowAt(spark, cx + radius * std::cos(turn), cy + radius * std::sin(turn), size, modOf(colour, (1 - burst) * p.alpha), 0);
+        }
+    }
+    // The box itself, gone in the first moment of the burst. Only its inked part is turned:
+    // the software renderer turns every pixel of a copy's source.
+    const float gone = std::clamp((age - build) / static_cast<float>(Motion::kBurstSeconds / 2), 0.0f, 1.0f);
+    if (gone < 1) {
+        const float grow = swell * (1 + 0.4f * gone);
+        const SDL_FRect to{cx - inkedW * grow / 2, cy - inkedH * grow / 2, inkedW * grow, inkedH * grow};
+        frame_.copy(*box, &box->inked, to, {0xff, 0xff, 0xff, byteOf(p.alpha * (1 - gone))}, static_cast<double>(p.angle * (1 + 0.3f * grand)));
+    }
+    // The flash, brightest the moment the box opens, tinged with the light of what it holds.
+    const float flash = age < build ? std::clamp((p.glow - 0.8f) / 0.2f, 0.0f, 1.0f) : 1 - burst;
     if (flash > 0) {
         clearClip();
         const SDL_Rect stage = pixelRect({0, 0, kDesignWidth, kDesignHeight});
-        frame_.fill(stage, {255, 250, 230, byteOf(0.85f * flash * p.alpha)});
+        const engine::Color tinge = age < build ? mix(boxLight, engine::Color::white(), 0.6f) : mix(light, engine::Color::white(), 0.55f);
+        frame_.fill(stage, modOf(tinge, (0.6f + 0.25f * grand) * flash * flash * p.alpha));
     }
 }
 
@@ -256,7 +324,7 @@ void SceneView::drawPlaced(const Placed& p, double now)
         // for screen titles.
         if (colour == engine::Color::white() && hasRole(style, "ink")) colour = rgb(0x241a4a);
         if (colour == engine::Color::white() && hasRole(style, "headline")) colour = rgb(0xffe14d);
-        drawText(label.text, style, dst, colour, p.alpha, !hasRole(style, "ink"), inset);
+        drawText(hasRole(style, "count") ? countedText(p, label.text) : label.text, style, dst, colour, p.alpha, !hasRole(style, "ink"), inset);
         break;
     }
     case ObjectKind::Image: {
@@ -270,7 +338,10 @@ void SceneView::drawPlaced(const Placed& p, double now)
             block.w = static_cast<int>(std::lround(static_cast<float>(block.w) * image.fill()));
             frame_.fill(block, {byteOf(image.color.r), byteOf(image.color.g), byteOf(image.color.b), byteOf(image.color.a * p.alpha)});
         } else {
+            const bool arriving = o.parent() && hasRole(o.parent()->style, "arrival") && drawArrival(p);
+            if (hasRole(style, "float")) dst.y += floatOffset(p);
             drawPicture(image.sprite.name, dst, p.base, image.fill(), image.color, p.alpha, p.angle, steady);
+            if (arriving) drawNewBanner(p, dst);
         }
         break;
     }

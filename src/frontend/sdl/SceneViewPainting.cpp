@@ -13,7 +13,7 @@ Canvas paintBurst(int w, int h, int firstRow, int endRow)
         const float r = std::sqrt(dx * dx + dy * dy) / reach;
         const float rays = 0.5f + 0.5f * std::cos(std::atan2(dy, dx) * 12);
         const float a = (0.75f * (1 - r) + 0.35f * rays * (1 - r)) * (1 - r);
-        return withAlpha(rgb(0xfff3b0), std::clamp(a, 0.0f, 1.0f));
+        return withAlpha(rgb(0xfffbf0), std::clamp(a, 0.0f, 1.0f)); // white, to be tinted
     });
     return c;
 }

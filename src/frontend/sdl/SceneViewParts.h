@@ -27,6 +27,19 @@ using engine::intersection;
 
 inline bool hasRole(const engine::Style& style, std::string_view role) { return style.hasRole(role); }
 
+// A bright colour of the rainbow, for the chromatic lights: `turn` in [0, 1) goes round it.
+inline engine::Color rainbow(float turn)
+{
+    const float h = (turn - std::floor(turn)) * 6;
+    const float x = 1 - std::fabs(std::fmod(h, 2.0f) - 1);
+    const float parts[6][3] = {{1, x, 0}, {x, 1, 0}, {0, 1, x}, {0, x, 1}, {x, 0, 1}, {1, 0, x}};
+    const float* c = parts[static_cast<int>(h) % 6];
+    return {0.3f + 0.7f * c[0], 0.3f + 0.7f * c[1], 0.3f + 0.7f * c[2], 1};
+}
+
+// The cache key of a sprite's picture painted at w x h pixels.
+inline std::string pictureKey(const std::string& sprite, int w, int h) { return sprite + "@" + std::to_string(w) + "x" + std::to_string(h); }
+
 inline std::uint8_t byteOf(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
 inline SDL_FRect floatRect(const SDL_Rect& r) { return {static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.w), static_cast<float>(r.h)}; }

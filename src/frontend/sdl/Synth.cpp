@@ -278,6 +278,7 @@ double effectSeconds(const std::string& what)
     if (what == "gems") return 0.8;
     if (what == "powerpoints") return 0.6;
     if (what == "newskirmer") return 1.6;
+    if (what == "newskirmer-rare") return 2.4;
     if (what == "starpower") return 1.2;
     if (what == "gadget") return 0.7;
     if (what == "reward") return 0.8;
@@ -317,6 +318,16 @@ void effect(Mix& m, const std::string& what)
         bell(m, 0.38, note(96), 1.0, 0.2f, -0.3f);
         bell(m, 0.5, note(100), 0.9, 0.15f, 0.3f);
         whoosh(m, 0.3, 0.6, 2000, 8000, 0.15f, 5);
+    } else if (what == "newskirmer-rare") {
+        // A rarer character: a rising fanfare a fifth higher, a held major chord with a
+        // shimmer over it, so that it is heard at once as grander than the plain one.
+        const int lead[] = {67, 72, 76, 79};
+        for (int i = 0; i < 4; ++i) tone(m, 0.11 * i, 0.1, note(lead[i]), note(lead[i]), Wave::Soft, 0.35f, 0.01, 0.04);
+        for (int n : {60, 67, 72, 76, 79, 84}) tone(m, 0.46, 1.8, note(n), note(n), Wave::Soft, 0.16f, 0.04, 0.9, 0, 0.006);
+        tone(m, 0.46, 1.6, note(48), note(48), Wave::Sine, 0.25f, 0.02, 0.8);
+        const int sparkle[] = {96, 100, 103, 108};
+        for (int i = 0; i < 4; ++i) bell(m, 0.46 + 0.1 * i, note(sparkle[i]), 1.2, 0.16f, -0.45f + 0.3f * static_cast<float>(i));
+        whoosh(m, 0.36, 0.9, 2000, 9000, 0.18f, 19);
     } else if (what == "starpower") {
         const int run[] = {76, 78, 80, 83, 85, 88};
         for (int i = 0; i < 6; ++i) bell(m, 0.07 * i, note(run[i]), 0.7, 0.3f, -0.5f + 0.2f * static_cast<float>(i));

@@ -1,0 +1,226 @@
+// The opening as the window draws it: every box opened, not only the first of its kind in
+// a run, shakes, glows and bursts between the tap and the reveal.
+#include "SdlTestSupport.h"
+#include "boxes/BoxController.h"
+#include "boxes/Drop.h"
+#include "frontend/headless/ContentLoader.h"
+#include "frontend/sdl/SceneView.h"
+#include "scene/Content.h"
+#include "scene/GameScene.h"
+#include "state/JSONScript.h"
+
+namespace skirmbox {
+namespace {
+
+class OpeningMotionTest : public testing::SdlTest {
+protected:
+    void SetUp() override
+    {
+        SdlTest::SetUp();
+        game = std::make_unique<GameScene>(p.platform, content);
+        game->start();
+        art = std::make_unique<sdl::Art>(&content, fonts.get());
+        view = std::make_unique<sdl::SceneView>(game->scene(), renderer, *fonts, *art);
+        view->setWindow(window);
+        for (const char* firstRun : {"PolicyPanel", "NamePanel"}) game->scene().root().find(firstRun)->hide();
+    }
+    void TearDown() override
+    {
+        view.reset();
+        art.reset();
+        game.reset();
+        SdlTest::TearDown();
+    }
+
+    void advance(double seconds)
+    {
+        now += seconds;
+        game->scene().runUntil(engine::secondsToTicks(now));
+        view->draw(now);
+    }
+    void press(engine::SceneObject& target)
+    {
+        engine::Rect where;
+        ASSERT_TRUE(view->placeOf(target, where)) << target.name() << " is not drawn";
+        for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+            SDL_Event e{};
+            e.type = type;
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.x = static_cast<Sint32>((where.x + where.w / 2) / 2);
+            e.button.y = static_cast<Sint32>((where.y + where.h / 2) / 2);
+            view->handle(e, now += 0.05);
+        }
+    }
+    std::vector<Uint32> frame()
+    {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(renderer, &w, &h);
+        std::vector<Uint32> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+        EXPECT_EQ(SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4), 0) << SDL_GetError();
+        return pixels;
+    }
+    // The mean of red less green over the picture, in 0..255.
+    static double redOverGreen(const std::vector<Uint32>& pixels)
+    {
+        double sum = 0;
+        for (Uint32 px : pixels) sum += static_cast<double>((px >> 16) & 0xff) - static_cast<double>((px >> 8) & 0xff);
+        return sum / static_cast<double>(std::max<std::size_t>(1, pixels.size()));
+    }
+    // Shows a box screen straight away, as paying for its box does, and waits out its entrance.
+    void showBoxScreen(const BoxKind& kind)
+    {
+        game->scene().root().find("MainMenu")->hide();
+        game->scene().root().find(kind.screen)->show();
+        advance(1);
+    }
+    // Taps through the reveal to its finish, which closes the box screen.
+    void finishOpening(BoxController& box)
+    {
+        ASSERT_TRUE(box.RewardObj->shown());
+        for (int tap = 0; tap < 20 && box._openBox->shown(); ++tap) {
+            press(*box.RewardObj);
+            advance(0.5);
+        }
+        ASSERT_FALSE(box._openBox->shown());
+        game->scene().root().find("MainMenu")->show();
+        advance(1);
+    }
+    // The share of the picture's pixels that differ between two frames.
+    static double changed(const std::vector<Uint32>& a, const std::vector<Uint32>& b)
+    {
+        std::size_t differ = 0;
+        for (std::size_t i = 0; i < a.size() && i < b.size(); ++i) differ += a[i] != b[i];
+        return static_cast<double>(differ) / static_cast<double>(std::max<std::size_t>(1, a.size()));
+    }
+
+    testing::TestPlatform p;
+    Content content = headless::builtInContent();
+    std::unique_ptr<GameScene> game;
+    std::unique_ptr<sdl::Art> art;
+    std::unique_ptr<sdl::SceneView> view;
+    double now = 0;
+};
+
+// Three boxes of one kind in a row: each opening's frames move from one to the next and
+// differ from the closed box, as the first's do.
+TEST_F(OpeningMotionTest, EveryOpeningOfAKindPlaysNotOnlyTheFirst)
+{
+    engine::SceneObject& root = game->scene().root();
+    advance(3); // the loading screen gives way to the main menu
+    auto& store = static_cast<JSONScript&>(*game->instances().at("jsonScript"));
+    store.saveSkirmerList.coins = 100000;
+    engine::SceneObject& screen = *root.find("BigBoxScreen");
+    auto& box = static_cast<BoxController&>(*game->instances().at("boxController.bigBox"));
+
+    for (int opening = 1; opening <= 3; ++opening) {
+        SCOPED_TRACE("opening " + std::to_string(opening));
+        press(*root.find("BigBoxButton"));
+        advance(1);
+        advance(1); // the screen's entrance is over
+        ASSERT_TRUE(screen.shown());
+        const std::vector<Uint32> closed = frame();
+
+        press(*screen.find("BigBoxScreenClosedBox"));
+        advance(0);
+        advance(0.3);
+        const std::vector<Uint32> early = frame();
+        advance(0.3);
+        const std::vector<Uint32> late = frame();
+        EXPECT_GT(changed(closed, early), 0.05);
+        EXPECT_GT(changed(early, late), 0.02) << "the box stood still while it opened";
+
+        advance(1);
+        finishOpening(box);
+    }
+}
+
+// The roll decides the burst's colour: a new character's rarity, set on the animator once the
+// roll has run and cleared on the next tap; and the burst is drawn in that colour.
+TEST_F(OpeningMotionTest, TheBurstTakesTheColourOfTheBestInside)
+{
+    advance(3);
+    const BoxKind& kind = content.boxKinds.at(1);
+    showBoxScreen(kind);
+    auto& box = static_cast<BoxController&>(*game->instances().at("boxController." + kind.name));
+    press(*box.open);
+    advance(0);
+    EXPECT_EQ(box.anim->light.a, 0) << "the colour is the roll's: none before it";
+    advance(1);
+    ASSERT_TRUE(box.RewardObj->shown());
+    if (Drop::NewSkirmer) EXPECT_EQ(box.anim->light, content.colors.skirmerColor(Drop::NewSkirmer->rarity));
+    else EXPECT_EQ(box.anim->light.a, 0);
+
+    advance(0.1);
+    box.anim->light = {1, 0, 0, 1};
+    view->draw(now);
+    const double red = redOverGreen(frame());
+    box.anim->light = {0, 1, 0, 1};
+    view->draw(now);
+    const double green = redOverGreen(frame());
+    EXPECT_GT(red - green, 20) << "the burst is not in the colour it was given";
+    finishOpening(box);
+}
+
+// A bigger box bursts for longer: a moment after the smallest box's burst is over, the
+// bigger ones' still shine.
+TEST_F(OpeningMotionTest, ABiggerBoxBurstsLonger)
+{
+    advance(3);
+    for (std::size_t k = 0; k < content.boxKinds.size(); ++k) {
+        const BoxKind& kind = content.boxKinds[k];
+        SCOPED_TRACE(kind.name);
+        showBoxScreen(kind);
+        auto& box = static_cast<BoxController&>(*game->instances().at("boxController." + kind.name));
+        press(*box.open);
+        advance(0);
+        advance(1);
+        advance(sdl::Motion::kBurstSeconds * 1.15);
+        const std::vector<Uint32> withBurst = frame();
+        box.anim->hide();
+        view->draw(now);
+        const bool stillBursting = changed(withBurst, frame()) > 0.01;
+        box.anim->show();
+        EXPECT_EQ(stillBursting, k > 0);
+        finishOpening(box);
+    }
+}
+
+// The reveal's views keep moving while they wait for the tap, and the coins count up to
+// their amount and stop there; back on the main menu, nothing moves once it has come in,
+// so that the window can sleep.
+TEST_F(OpeningMotionTest, ARevealMovesWhileItWaitsAndTheMenuSleeps)
+{
+    advance(3);
+    const BoxKind& kind = content.boxKinds.at(1);
+    showBoxScreen(kind);
+    auto& box = static_cast<BoxController&>(*game->instances().at("boxController." + kind.name));
+    press(*box.open);
+    advance(0);
+    advance(1);
+    ASSERT_TRUE(box.CoinsObj->shown()) << "a big box always gives coins first";
+    engine::Rect amount;
+    ASSERT_TRUE(view->placeOf(*box.CoinsText, amount));
+    const auto amountPixels = [&] {
+        const std::vector<Uint32> all = frame();
+        std::vector<Uint32> part;
+        for (int y = static_cast<int>(amount.y) / 2; y < static_cast<int>(amount.y + amount.h) / 2; ++y)
+            for (int x = static_cast<int>(amount.x) / 2; x < static_cast<int>(amount.x + amount.w) / 2; ++x)
+                part.push_back(all.at(static_cast<std::size_t>(y * kWindowWidth + x)));
+        return part;
+    };
+    advance(0.15);
+    const std::vector<Uint32> counting = amountPixels();
+    advance(1.5);
+    const std::vector<Uint32> counted = amountPixels();
+    advance(1.5);
+    EXPECT_EQ(amountPixels(), counted) << "the amount went on changing once counted";
+    EXPECT_GT(changed(counting, counted), 0.01) << "the amount did not count up";
+    EXPECT_TRUE(view->moving()) << "a view waiting for its tap stood still";
+
+    finishOpening(box);
+    advance(2);
+    EXPECT_FALSE(view->moving()) << "the main menu keeps the window drawing";
+}
+
+} // namespace
+} // namespace skirmbox
