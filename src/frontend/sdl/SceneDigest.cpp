@@ -64,12 +64,16 @@ void digestOwn(const engine::SceneObject& o, Digest& d)
         break;
     }
     case ObjectKind::InputField: d.text(static_cast<const engine::InputField&>(o).text); break;
-    case ObjectKind::Animator:
-        for (const auto& [key, on] : static_cast<const engine::Animator&>(o).params()) {
+    case ObjectKind::Animator: {
+        const auto& a = static_cast<const engine::Animator&>(o);
+        for (const auto& [key, on] : a.params()) {
             d.text(key);
             d.value(on);
         }
+        d.text(a.sprite.name);
+        d.value(a.light);
         break;
+    }
     default: break;
     }
 }

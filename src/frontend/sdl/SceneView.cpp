@@ -307,7 +307,8 @@ SceneView::Cut SceneView::cutUnderLayer(std::size_t first, double now, bool& fre
         d.value(p.angle);
         d.value(p.glow);
         // An opening over draws nothing more, however long ago it was.
-        d.value(std::min(p.openAge, static_cast<float>(Motion::kOpenSeconds + Motion::kBurstSeconds)));
+        d.value(std::min(p.openAge, static_cast<float>(Motion::kOpenSeconds + Motion::kLongestBurstSeconds)));
+        d.value(revealAge(p));
         d.value(input.pressedInside() == p.object);
         if (input.focused() == p.object) d.value(std::fmod(now - input.focusedAt(), kBlinkSeconds * 2) < kBlinkSeconds);
         cuts.push_back({i + 1, d.h});

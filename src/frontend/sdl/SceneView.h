@@ -128,6 +128,9 @@ private:
     bool drawArrival(const Placed& portrait);
     void drawNewBanner(const Placed& portrait, const SDL_Rect& dst);
     int floatOffset(const Placed& p);
+    // The time since shown that these draw an object by, where it still changes the picture
+    // (0 for an object they do not draw).
+    double revealAge(const Placed& p) const;
     std::string countedText(const Placed& p, const std::string& text);
     // The art painted at w x h; with a `stretchTo` size (software renderer only), painted at
     // w x h and stretched to that size once, as the renderer would stretch it at every copy.

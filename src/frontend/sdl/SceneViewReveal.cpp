@@ -138,6 +138,15 @@ void SceneView::drawNewBanner(const Placed& portrait, const SDL_Rect& dst)
     if (pop < 1) motion_.keepMoving();
 }
 
+double SceneView::revealAge(const Placed& p) const
+{
+    const engine::SceneObject& o = *p.object;
+    if (o.parent() && hasRole(o.parent()->style, "arrival")) return motion_.shownFor(*o.parent()); // its shine breathes for ever
+    if (hasRole(o.style, "float")) return std::min(motion_.shownFor(o), Motion::kLongAgo / 2);
+    if (hasRole(o.style, "count")) return std::min(motion_.shownFor(o), kCountSeconds);
+    return 0;
+}
+
 int SceneView::floatOffset(const Placed& p)
 {
     const float age = static_cast<float>(motion_.shownFor(*p.object));

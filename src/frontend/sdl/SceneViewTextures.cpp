@@ -228,7 +228,8 @@ void SceneView::evict()
     SDL_GetRendererOutputSize(renderer_, &ow, &oh);
     const std::size_t budget = std::max(kLeastTextureBudgetBytes, kScreenfulsKept * static_cast<std::size_t>(std::max(ow, 0)) *
                                                                       static_cast<std::size_t>(std::max(oh, 0)) * 4);
-    std::size_t bytes = 0;
+    // The composed part of the frames counts too: it is one more screenful while frames run.
+    std::size_t bytes = under_ ? static_cast<std::size_t>(std::max(ow, 0)) * static_cast<std::size_t>(std::max(oh, 0)) * 4 : 0;
     for (const auto& [key, t] : textures_) bytes += static_cast<std::size_t>(t.w) * static_cast<std::size_t>(t.h) * 4;
     if (bytes <= budget) return;
     std::vector<std::pair<std::uint64_t, std::string>> byAge;
