@@ -50,11 +50,6 @@ foreach(pair "SKIRMBOX_FONT_TITLE;fontTitle" "SKIRMBOX_FONT_HEAVY;fontHeavy" "SK
              "SKIRMBOX_FONT_BODY_BOLD;fontBodyBold" "licence_text;fontLicences")
   list(GET pair 0 variable)
   list(GET pair 1 name)
-  set(output ${CMAKE_CURRENT_BINARY_DIR}/generated/${name}.cpp)
-  add_custom_command(
-    OUTPUT ${output}
-    COMMAND ${CMAKE_COMMAND} -DINPUT=${${variable}} -DOUTPUT=${output} -DNAME=${name} -P ${CMAKE_CURRENT_SOURCE_DIR}/cmake/Embed.cmake
-    DEPENDS ${${variable}} ${CMAKE_CURRENT_SOURCE_DIR}/cmake/Embed.cmake
-    COMMENT "Embedding ${name}")
+  skirmbox_embed(${name} ${${variable}} output)
   list(APPEND font_sources ${output})
 endforeach()

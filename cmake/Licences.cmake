@@ -36,12 +36,7 @@ set(licence_sources)
 foreach(pair "game_text;gameLicence" "library_text;libraryLicences")
   list(GET pair 0 variable)
   list(GET pair 1 name)
-  set(output ${CMAKE_CURRENT_BINARY_DIR}/generated/${name}.cpp)
-  add_custom_command(
-    OUTPUT ${output}
-    COMMAND ${CMAKE_COMMAND} -DINPUT=${${variable}} -DOUTPUT=${output} -DNAME=${name} -P ${CMAKE_CURRENT_SOURCE_DIR}/cmake/Embed.cmake
-    DEPENDS ${${variable}} ${CMAKE_CURRENT_SOURCE_DIR}/cmake/Embed.cmake
-    COMMENT "Embedding ${name}")
+  skirmbox_embed(${name} ${${variable}} output)
   list(APPEND licence_sources ${output})
 endforeach()
 # The configuration reads these, so a change to them configures again.

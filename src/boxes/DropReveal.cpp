@@ -273,6 +273,7 @@ void BoxController::showSummary(const OpeningSummary& opening)
     const std::vector<SummaryEntry> entries = summaryEntries(opening);
     SummaryText->setActive(entries.empty());
     const std::size_t slots = SummarySlots.size();
+    const engine::Color plainCard{1, 1, 1, 0.2f}; // coins, gems, points: no rarity of their own
     // What does not fit is counted on the last place.
     const bool overflow = entries.size() > slots;
     for (std::size_t i = 0; i < slots; ++i) {
@@ -282,14 +283,13 @@ void BoxController::showSummary(const OpeningSummary& opening)
         if (overflow && i + 1 == slots) {
             slot.icon->sprite = {"reward/box"};
             slot.text->text = "+" + std::to_string(entries.size() - i) + " more";
-            slot.card->color = engine::Color{1, 1, 1, 0.2f};
+            slot.card->color = plainCard;
             continue;
         }
         const SummaryEntry& entry = entries[i];
         slot.icon->sprite = entry.icon;
         slot.text->text = entry.text;
-        const std::optional<RarityLook> look = entry.rarity ? lookOf(Colors, *entry.rarity) : std::nullopt;
-        slot.card->color = look ? look->skirmer : entry.rarity ? Colors.CommonSkirmerColor : engine::Color{1, 1, 1, 0.2f};
+        slot.card->color = entry.rarity ? Colors.skirmerColor(*entry.rarity) : plainCard;
     }
 }
 
