@@ -25,7 +25,7 @@ public:
     SDL_Renderer* renderer() const { return renderer_; }
     SDL_Surface* picture() const { return surface_; }
     // The formats a view drawing into this picture makes its textures in.
-    static SceneView::TextureFormats textureFormats() { return {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_ABGR8888}; }
+    static SceneView::TextureFormats textureFormats() { return {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_ABGR8888, SDL_PIXELFORMAT_ARGB8888}; }
 
 private:
     SDL_Surface* surface_ = nullptr;

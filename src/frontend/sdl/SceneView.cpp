@@ -20,6 +20,8 @@ SceneView::SceneView(engine::Scene& scene, SDL_Renderer* renderer, Fonts& fonts,
     : scene_(scene), renderer_(renderer), fonts_(fonts), art_(art)
 {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    if (frame_.software())
+        if (SDL_Window* window = SDL_RenderGetWindow(renderer_)) setTextureFormats(forSoftware(SDL_GetWindowPixelFormat(window)));
     engine::InputRouter& input = scene_.input();
     // Taps meet the objects where they are drawn now, in the middle of their motion too.
     input.setLayout([this] {
@@ -341,7 +343,7 @@ bool SceneView::composeUnder(std::size_t first, std::size_t cut, const SDL_Rect&
         SDL_DestroyTexture(under_);
         under_ = nullptr;
     }
-    if (!under_) under_ = SDL_CreateTexture(renderer_, formats_.text, SDL_TEXTUREACCESS_TARGET, ow, oh);
+    if (!under_) under_ = SDL_CreateTexture(renderer_, formats_.screen, SDL_TEXTUREACCESS_TARGET, ow, oh);
     if (!under_ || SDL_SetRenderTarget(renderer_, under_) != 0) return false;
     frame_.fill(stage, {0x1d, 0x14, 0x4e, 0xff});
     for (std::size_t i = first; i < cut; ++i) drawPlaced(lastPlaced_[i], now);

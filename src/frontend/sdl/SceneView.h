@@ -33,12 +33,17 @@ public:
     SceneView(const SceneView&) = delete;
     SceneView& operator=(const SceneView&) = delete;
 
-    // The pixel formats textures are made in: the painted art's and the text's. The window's
-    // are the defaults; an off-screen picture picks the ones SDL blits fastest into it.
+    // The pixel formats textures are made in: the painted art's, the text's, and the one of
+    // the picture frames are drawn into (what is composed once is kept in it, so that its copy
+    // is a plain one). The defaults suit a renderer that draws with the graphics card; SDL's
+    // software renderer wants the ones its blitters have fast paths for (`forSoftware`), which
+    // a view drawing into a window with it takes by itself.
     struct TextureFormats {
         Uint32 art = SDL_PIXELFORMAT_RGBA32;
         Uint32 text = SDL_PIXELFORMAT_ARGB8888;
+        Uint32 screen = SDL_PIXELFORMAT_ARGB8888;
     };
+    static TextureFormats forSoftware(Uint32 screen) { return {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_ARGB8888, screen}; }
     // Before the first draw.
     void setTextureFormats(TextureFormats formats)
     {
@@ -125,7 +130,8 @@ private:
     // in a view with the "arrival" role (false for an image that is not its portrait) and
     // its "New!" banner over it, the gentle float of a picture with the "float" role, and the
     // count up of a "count" label's number.
-    bool drawArrival(const Placed& portrait);
+    const Placed* placedOf(const engine::SceneObject* object) const;
+    bool drawArrival(const Placed& card);
     void drawNewBanner(const Placed& portrait, const SDL_Rect& dst);
     int floatOffset(const Placed& p);
     // The time since shown that these draw an object by, where it still changes the picture

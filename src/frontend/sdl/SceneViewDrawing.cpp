@@ -338,10 +338,12 @@ void SceneView::drawPlaced(const Placed& p, double now)
             block.w = static_cast<int>(std::lround(static_cast<float>(block.w) * image.fill()));
             frame_.fill(block, {byteOf(image.color.r), byteOf(image.color.g), byteOf(image.color.b), byteOf(image.color.a * p.alpha)});
         } else {
-            const bool arriving = o.parent() && hasRole(o.parent()->style, "arrival") && drawArrival(p);
             if (hasRole(style, "float")) dst.y += floatOffset(p);
             drawPicture(image.sprite.name, dst, p.base, image.fill(), image.color, p.alpha, p.angle, steady);
-            if (arriving) drawNewBanner(p, dst);
+            if (o.parent() && hasRole(o.parent()->style, "arrival")) {
+                drawArrival(p);   // over the card under the portrait
+                drawNewBanner(p, dst); // over the portrait
+            }
         }
         break;
     }

@@ -8,7 +8,9 @@
 #include "frontend/sdl/SceneViewParts.h"
 #include "scene/Content.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
 
 namespace skirmbox::sdl {
 
@@ -53,27 +55,43 @@ Portrayed portrayedIn(const engine::SceneObject& view, const Art& art)
 
 } // namespace
 
-bool SceneView::drawArrival(const Placed& p)
+const SceneView::Placed* SceneView::placedOf(const engine::SceneObject* object) const
 {
-    const engine::SceneObject& view = *p.object->parent();
+    for (const Placed& p : lastPlaced_)
+        if (p.object == object) return &p;
+    return nullptr;
+}
+
+// The arrival's light is drawn over the card just under the portrait, not with the portrait:
+// once the arrival is over, the light stands still and is composed once with the card, while
+// the portrait floats above it.
+bool SceneView::drawArrival(const Placed& card)
+{
+    const engine::SceneObject& view = *card.object->parent();
     const Portrayed portrayed = portrayedIn(view, art_);
-    if (portrayed.image != p.object) return false;
+    if (!portrayed.image) return false;
+    const auto& siblings = view.children();
+    const auto at = std::find_if(siblings.begin(), siblings.end(), [&](const auto& c) { return c.get() == portrayed.image; });
+    if (at == siblings.begin() || at == siblings.end() || std::prev(at)->get() != card.object) return false;
+    const Placed* portrait = placedOf(portrayed.image);
+    if (!portrait) return false;
+    const Placed& p = *portrait;
     const Rarity rarity = portrayed.character->rarity;
     const int grandeur = grandeurOf(rarity);
     const float g = static_cast<float>(grandeur);
-    const float age = static_cast<float>(motion_.shownFor(view));
     const float length = arrivalSeconds(grandeur);
+    const float age = std::min(static_cast<float>(motion_.shownFor(view)), length);
     const float k = std::clamp(age / length, 0.0f, 1.0f);
     const bool chromatic = grandeur == 2;
     const engine::Color colour = chromatic ? rainbow(age * 0.4f) : art_.rarityColour(rarity);
     // The card behind the portrait is in the rarity's colour: the light is a paler one of it.
     const engine::Color pale = mix(colour, engine::Color::white(), 0.6f);
-    const Rect& at = p.base;
+    const Rect& base = p.base;
     const SDL_Rect px = pixelRect(p.rect);
     const float cx = static_cast<float>(px.x) + static_cast<float>(px.w) / 2, cy = static_cast<float>(px.y) + static_cast<float>(px.h) / 2;
     const float side = static_cast<float>(std::max(px.w, px.h));
     const Viewport v = viewport();
-    const int raysSide = static_cast<int>(std::lround(std::max(at.w, at.h) * 1.8f * v.scale / 2));
+    const int raysSide = static_cast<int>(std::lround(std::max(base.w, base.h) * 1.8f * v.scale / 2));
     const Texture* rays = artTexture("@burst@" + std::to_string(raysSide), raysSide, raysSide, paintBurst);
     const int sparkSide = std::max(4, static_cast<int>(std::lround(70 * v.scale)));
     const Texture* spark = artTexture("@burst@" + std::to_string(sparkSide), sparkSide, sparkSide, paintBurst);
@@ -87,10 +105,10 @@ bool SceneView::drawArrival(const Placed& p)
         const float f = 1 - age / flashFor;
         frame_.fill(pixelRect({0, 0, kDesignWidth, kDesignHeight}), modOf(mix(colour, engine::Color::white(), 0.5f), 0.75f * f * f * p.alpha));
     }
-    // Rays that spring out, turn and slow to a stop, then stay as a soft shine that breathes.
+    // Rays that spring out, turn and slow to a stop, then stay as a soft shine.
     const float spring = easeOutBack(std::clamp(age / (0.35f + 0.1f * g), 0.0f, 1.0f));
     const float size = side * (1.5f + 0.4f * g) * spring * (1 + (0.5f + 0.3f * g) * (1 - easeOut(k)));
-    const float breathe = k < 1 ? 1 - 0.45f * k : 0.55f + 0.08f * std::sin(age * 2.2f);
+    const float breathe = 1 - 0.45f * k;
     // The rays repeat every 30 degrees: they come to rest unturned, so that the shine left
     // waiting is a plain copy rather than a turned one at every frame.
     const double turned = k < 1 ? 30.0 * (2 + 2 * grandeur) * static_cast<double>(easeOut(k)) : 0.0;
@@ -107,13 +125,14 @@ bool SceneView::drawArrival(const Placed& p)
                    modOf(c, (1 - k) * p.alpha), 0);
         }
     }
-    motion_.keepMoving(); // the shine breathes while the view waits for its tap
+    if (k < 1) motion_.keepMoving();
     return true;
 }
 
 void SceneView::drawNewBanner(const Placed& portrait, const SDL_Rect& dst)
 {
     const Portrayed portrayed = portrayedIn(*portrait.object->parent(), art_);
+    if (portrayed.image != portrait.object) return;
     const int grandeur = grandeurOf(portrayed.character->rarity);
     const float age = static_cast<float>(motion_.shownFor(*portrait.object->parent()));
     const float delay = 0.2f + 0.1f * static_cast<float>(grandeur);
@@ -141,8 +160,8 @@ void SceneView::drawNewBanner(const Placed& portrait, const SDL_Rect& dst)
 double SceneView::revealAge(const Placed& p) const
 {
     const engine::SceneObject& o = *p.object;
-    if (o.parent() && hasRole(o.parent()->style, "arrival")) return motion_.shownFor(*o.parent()); // its shine breathes for ever
     if (hasRole(o.style, "float")) return std::min(motion_.shownFor(o), Motion::kLongAgo / 2);
+    if (o.parent() && hasRole(o.parent()->style, "arrival")) return std::min(motion_.shownFor(*o.parent()), static_cast<double>(arrivalSeconds(2)));
     if (hasRole(o.style, "count")) return std::min(motion_.shownFor(o), kCountSeconds);
     return 0;
 }
