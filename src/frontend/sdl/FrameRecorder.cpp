@@ -110,6 +110,17 @@ void FrameRecorder::fill(const SDL_Rect& r, Mod colour)
 }
 
 
+// SDL's software renderer scales, tints and fades a blended copy in its slowest, generic
+// loop, one pixel at a time on one core (a burst of light over the screen: 10-14 ms at
+// 1080 x 1920). Large ones are sampled by our own code on several cores instead.
+bool FrameRecorder::ownSamplingPays(const Op& op)
+{
+    constexpr float kWorthIt = 256 * 256;
+    const bool plain = (op.mod.r & op.mod.g & op.mod.b & op.mod.a) == 0xff;
+    const bool scaled = static_cast<int>(op.dst.w) != op.src.w || static_cast<int>(op.dst.h) != op.src.h;
+    return op.blend && (scaled || !plain) && op.dst.w * op.dst.h >= kWorthIt;
+}
+
 bool FrameRecorder::drawTurnedCopy(const Op& op)
 {
     int bpp = 0;
@@ -232,8 +243,8 @@ void FrameRecorder::flush()
         SDL_SetTextureColorMod(op.texture, op.mod.r, op.mod.g, op.mod.b);
         SDL_SetTextureAlphaMod(op.texture, op.mod.a);
         SDL_SetTextureBlendMode(op.texture, blend);
-        if (op.angle == 0) SDL_RenderCopyF(renderer_, op.texture, &op.src, &op.dst);
-        else if (software_ && drawTurnedCopy(op)) turned = true;
+        if (software_ && (op.angle != 0 || ownSamplingPays(op)) && drawTurnedCopy(op)) turned = true;
+        else if (op.angle == 0) SDL_RenderCopyF(renderer_, op.texture, &op.src, &op.dst);
         else SDL_RenderCopyExF(renderer_, op.texture, &op.src, &op.dst, op.angle, nullptr, SDL_FLIP_NONE);
     }
     SDL_RenderSetClipRect(renderer_, nullptr);

@@ -62,6 +62,7 @@ private:
     void record(Op op);
     // A turned copy drawn by our own code; false to leave it to SDL.
     bool drawTurnedCopy(const Op& op);
+    static bool ownSamplingPays(const Op& op);
 
     SDL_Renderer* renderer_;
     WorkerPool& pool_;

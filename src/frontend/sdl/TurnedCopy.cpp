@@ -1,6 +1,8 @@
 #include "frontend/sdl/TurnedCopy.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cmath>
 #include <numbers>
 
@@ -21,6 +23,26 @@ namespace {
 
 // A byte times a factor / 255, rounded.
 std::uint8_t scaled(int value, int factor) { return static_cast<std::uint8_t>((value * factor + 127) / 255); }
+
+std::uint32_t colourOf(const std::uint8_t* pixel) { return pixel[0] | pixel[1] << 8 | pixel[2] << 16; }
+
+// Four translucent taps inside the picture, the most of a soft glow's pixels. A glow is one
+// colour in many alphas: where the taps agree on it, their weighted alpha is all there is to
+// work out. False leaves the pixel to the general way.
+bool translucentInside(const std::array<const std::uint8_t*, 4>& taps, const int (&weights)[4], const std::array<std::uint8_t, 4>& mod,
+                       std::uint8_t* px)
+{
+    if (taps[0][3] == 0 || colourOf(taps[0]) != colourOf(taps[1]) || colourOf(taps[0]) != colourOf(taps[2]) ||
+        colourOf(taps[0]) != colourOf(taps[3])) {
+        if ((taps[0][3] | taps[1][3] | taps[2][3] | taps[3][3]) != 0) return false;
+        px[0] = px[1] = px[2] = px[3] = 0;
+        return true;
+    }
+    const int alpha = taps[0][3] * weights[0] + taps[1][3] * weights[1] + taps[2][3] * weights[2] + taps[3][3] * weights[3];
+    for (int c = 0; c < 3; ++c) px[c] = scaled(taps[0][c], mod[static_cast<std::size_t>(c)]);
+    px[3] = scaled((alpha + 32768) >> 16, mod[3]);
+    return true;
+}
 
 } // namespace
 
@@ -68,6 +90,7 @@ void drawTurned(const PixelsView& from, const Turn& turn, const PixelsView& to, 
                         }
                         continue;
                     }
+                    if (translucentInside({upper, upper + 4, lower, lower + 4}, weights, turn.mod, px)) continue;
                 }
                 const std::uint8_t* taps[4] = {nullptr, nullptr, nullptr, nullptr};
                 int alpha = 0; // up to 255 << 16
