@@ -172,6 +172,7 @@ public:
         : shown_(script), art_(&shown_.game().content(), &fonts_), view_(shown_.game().scene(), picture_.renderer(), fonts_, art_)
     {
         view_.setTextureFormats(sdl::OffScreen::textureFormats());
+        view_.setPictureDrawnInto(picture_.picture());
         drawNext();
     }
     SDL_Renderer* renderer() const { return picture_.renderer(); }
@@ -248,6 +249,7 @@ void FirstFrame(benchmark::State& state, const ScreenScript& script)
     for (auto _ : state) {
         sdl::SceneView view(shown.game().scene(), screen.renderer(), fonts, art);
         view.setTextureFormats(sdl::OffScreen::textureFormats());
+        view.setPictureDrawnInto(screen.picture());
         view.draw(0);
         SDL_RenderPresent(screen.renderer());
     }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace skirmbox {
@@ -80,6 +81,28 @@ TEST(TurnedCopy, TurnsAboutTheCentreScalesAndTints)
     sdl::drawTurned({from.data(), 8, 4, 32}, faded, {to.data(), 8, 4, 32}, 0, 0, nullptr);
     EXPECT_EQ(to[4 * 9], 128); // an inner pixel
     EXPECT_EQ(to[4 * 9 + 3], 51);
+}
+
+TEST(TurnedCopy, BlendsOverWhatIsThereAtItsOwnSizeScaledAndTurned)
+{
+    // Half-transparent red over opaque blue: half of each, whichever way the copy is sampled;
+    // what lies outside the picture and the target's fourth byte are left as they were.
+    std::vector<std::uint8_t> red(8 * 4 * 4);
+    for (std::size_t i = 0; i < red.size(); i += 4) red[i] = 255, red[i + 3] = 128;
+    for (const sdl::Turn& turn : {sdl::Turn{0, 0, 8, 4, 0, 0, 8, 4, 0}, sdl::Turn{0, 0, 8, 4, 0, 0, 16, 8, 0}, sdl::Turn{0, 0, 8, 4, 0, 0, 16, 8, 90}}) {
+        SCOPED_TRACE(std::to_string(turn.w) + " wide, turned " + std::to_string(turn.degrees));
+        std::vector<std::uint8_t> blue(16 * 16 * 4);
+        for (std::size_t i = 0; i < blue.size(); i += 4) blue[i + 2] = 255, blue[i + 3] = 7;
+        sdl::drawTurned({red.data(), 8, 4, 32}, turn, {blue.data(), 16, 16, 64}, 0, 0, nullptr, sdl::Meets::BlendsOver);
+        const auto centre = static_cast<std::size_t>((turn.y + turn.h / 2) * 16 + turn.x + turn.w / 2);
+        const std::uint8_t* inner = &blue[centre * 4];
+        EXPECT_EQ(inner[0], 128);
+        EXPECT_EQ(inner[2], 127);
+        EXPECT_EQ(inner[3], 7);
+        const std::uint8_t* outside = &blue[static_cast<std::size_t>(15 * 16 + 15) * 4];
+        EXPECT_EQ(outside[0], 0);
+        EXPECT_EQ(outside[2], 255);
+    }
 }
 
 } // namespace

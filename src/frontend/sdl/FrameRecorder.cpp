@@ -112,7 +112,8 @@ void FrameRecorder::fill(const SDL_Rect& r, Mod colour)
 
 // SDL's software renderer scales, tints and fades a blended copy in its slowest, generic
 // loop, one pixel at a time on one core (a burst of light over the screen: 10-14 ms at
-// 1080 x 1920). Large ones are sampled by our own code on several cores instead.
+// 1080 x 1920), and blends a fill on one core. Large ones are drawn by our own code on
+// several cores instead.
 bool FrameRecorder::ownSamplingPays(const Op& op)
 {
     constexpr float kWorthIt = 256 * 256;
@@ -141,6 +142,16 @@ bool FrameRecorder::drawTurnedCopy(const Op& op)
     const SDL_Rect output{0, 0, ow, oh};
     if (!SDL_IntersectRect(&area, &output, &area) || (op.clipped && !SDL_IntersectRect(&area, &op.clip, &area))) return true;
 
+    int tw = 0, th = 0;
+    void* source = nullptr;
+    int sourcePitch = 0;
+    if (SDL_QueryTexture(op.texture, nullptr, nullptr, &tw, &th) != 0 || SDL_LockTexture(op.texture, nullptr, &source, &sourcePitch) != 0)
+        return false; // (text is not made to be read back)
+    const PixelsView from{static_cast<std::uint8_t*>(source), tw, th, sourcePitch};
+    if (drawTurnedInPlace(op, turn, area, from)) {
+        SDL_UnlockTexture(op.texture);
+        return true;
+    }
     int lw = 0, lh = 0;
     if (turnLayer_ && (SDL_QueryTexture(turnLayer_, nullptr, nullptr, &lw, &lh) != 0 || lw != ow || lh != oh)) {
         SDL_DestroyTexture(turnLayer_);
@@ -148,25 +159,77 @@ bool FrameRecorder::drawTurnedCopy(const Op& op)
     }
     if (!turnLayer_) {
         turnLayer_ = SDL_CreateTexture(renderer_, artFormat_, SDL_TEXTUREACCESS_STREAMING, ow, oh);
-        if (!turnLayer_) return false;
-        SDL_SetTextureBlendMode(turnLayer_, SDL_BLENDMODE_BLEND);
+        if (turnLayer_) SDL_SetTextureBlendMode(turnLayer_, SDL_BLENDMODE_BLEND);
     }
-    int tw = 0, th = 0;
-    void* source = nullptr;
-    int sourcePitch = 0;
-    if (SDL_QueryTexture(op.texture, nullptr, nullptr, &tw, &th) != 0 || SDL_LockTexture(op.texture, nullptr, &source, &sourcePitch) != 0)
-        return false; // (text is not made to be read back)
     void* layer = nullptr;
     int layerPitch = 0;
-    const bool locked = SDL_LockTexture(turnLayer_, &area, &layer, &layerPitch) == 0;
+    const bool locked = turnLayer_ && SDL_LockTexture(turnLayer_, &area, &layer, &layerPitch) == 0;
     if (locked) {
-        drawTurned({static_cast<std::uint8_t*>(source), tw, th, sourcePitch}, turn, {static_cast<std::uint8_t*>(layer), area.w, area.h, layerPitch},
-                   area.x, area.y, &pool_);
+        drawTurned(from, turn, {static_cast<std::uint8_t*>(layer), area.w, area.h, layerPitch}, area.x, area.y, &pool_);
         SDL_UnlockTexture(turnLayer_);
     }
     SDL_UnlockTexture(op.texture);
     if (!locked) return false;
     SDL_RenderCopy(renderer_, turnLayer_, &area, &area);
+    return true;
+}
+
+bool FrameRecorder::fillInPlace(const Op& op)
+{
+    PixelsView at{};
+    SDL_Rect area{static_cast<int>(op.dst.x), static_cast<int>(op.dst.y), static_cast<int>(op.dst.w), static_cast<int>(op.dst.h)};
+    SDL_Surface* picture = pictureInPlace(op, area, at);
+    if (!picture) return false;
+    if (area.w > 0 && area.h > 0) {
+        // The colour in the picture's byte order, and SDL's blend of it: dst + (src - dst) * a.
+        const Uint32 colour = SDL_MapRGB(picture->format, op.mod.r, op.mod.g, op.mod.b);
+        const int a = op.mod.a;
+        forEachBand(worthSharing(&pool_, at.w, at.h) ? &pool_ : nullptr, at.h, 16, [&](int y0, int y1) {
+            for (int y = y0; y < y1; ++y) {
+                std::uint8_t* row = at.pixels + static_cast<std::ptrdiff_t>(y) * at.pitch;
+                for (int x = 0; x < at.w; ++x) {
+                    std::uint8_t* px = row + x * 4;
+                    for (int c = 0; c < 3; ++c) {
+                        const int src = static_cast<int>((colour >> (8 * c)) & 0xff);
+                        px[c] = static_cast<std::uint8_t>((src * a + px[c] * (255 - a) + 127) / 255);
+                    }
+                }
+            }
+        });
+    }
+    if (SDL_MUSTLOCK(picture)) SDL_UnlockSurface(picture);
+    return true;
+}
+
+SDL_Surface* FrameRecorder::pictureInPlace(const Op& op, SDL_Rect& area, PixelsView& at)
+{
+    // Only into the picture itself (not while composing into a texture), and only where its
+    // pixels have the art's byte order: SDL's own drawing before it is done first.
+    if (!pictureDrawnInto_ || SDL_GetRenderTarget(renderer_) != nullptr) return nullptr;
+    SDL_Surface* picture = pictureDrawnInto_();
+    if (!picture || picture->format->BytesPerPixel != 4 || SDL_BYTEORDER != SDL_LIL_ENDIAN) return nullptr;
+    int bpp = 0;
+    Uint32 art[4] = {0, 0, 0, 0};
+    if (!SDL_PixelFormatEnumToMasks(artFormat_, &bpp, &art[0], &art[1], &art[2], &art[3]) || picture->format->Rmask != art[0] ||
+        picture->format->Gmask != art[1] || picture->format->Bmask != art[2])
+        return nullptr;
+    const SDL_Rect whole{0, 0, picture->w, picture->h};
+    if (!SDL_IntersectRect(&area, &whole, &area) || (op.clipped && !SDL_IntersectRect(&area, &op.clip, &area))) area = {0, 0, 0, 0};
+    SDL_RenderFlush(renderer_);
+    if (SDL_MUSTLOCK(picture) && SDL_LockSurface(picture) != 0) return nullptr;
+    at = {static_cast<std::uint8_t*>(picture->pixels) + static_cast<std::ptrdiff_t>(area.y) * picture->pitch + area.x * 4, area.w, area.h,
+          picture->pitch};
+    return picture;
+}
+
+bool FrameRecorder::drawTurnedInPlace(const Op& op, const Turn& turn, const SDL_Rect& area, const PixelsView& source)
+{
+    SDL_Rect inside = area;
+    PixelsView at{};
+    SDL_Surface* picture = pictureInPlace(op, inside, at);
+    if (!picture) return false;
+    if (inside.w > 0 && inside.h > 0) drawTurned(source, turn, at, inside.x, inside.y, &pool_, Meets::BlendsOver);
+    if (SDL_MUSTLOCK(picture)) SDL_UnlockSurface(picture);
     return true;
 }
 
@@ -233,6 +296,7 @@ void FrameRecorder::flush()
             SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
         }
         const SDL_BlendMode blend = op.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
+        if (!op.texture && op.blend && ownSamplingPays(op) && fillInPlace(op)) continue;
         if (!op.texture) {
             const SDL_Rect r{static_cast<int>(op.dst.x), static_cast<int>(op.dst.y), static_cast<int>(op.dst.w), static_cast<int>(op.dst.h)};
             SDL_SetRenderDrawBlendMode(renderer_, blend);

@@ -4,9 +4,11 @@
 // part is copied without blending, what later opaque copies cover is left out, and a turned
 // copy is drawn by our own code (see TurnedCopy); other renderers draw what was recorded.
 #include "frontend/sdl/Sdl.h"
+#include "frontend/sdl/TurnedCopy.h"
 #include "frontend/sdl/WorkerPool.h"
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace skirmbox::sdl {
@@ -36,6 +38,10 @@ public:
     bool software() const { return software_; }
     // The pixel format of the pictures that may be turned.
     void setArtFormat(Uint32 format) { artFormat_ = format; }
+    // The picture the software renderer draws into when no texture is its target (the
+    // window's surface, an off-screen picture), asked for at each frame since the window's
+    // may change; what our own code samples is then blended straight into it.
+    void setPictureDrawnInto(std::function<SDL_Surface*()> picture) { pictureDrawnInto_ = std::move(picture); }
     // The clip rectangle, in pixels, of what is recorded next; nullptr for none.
     void setClip(const SDL_Rect* clip);
 
@@ -62,6 +68,13 @@ private:
     void record(Op op);
     // A turned copy drawn by our own code; false to leave it to SDL.
     bool drawTurnedCopy(const Op& op);
+    // The same, blended straight into the picture drawn into; false when it cannot be.
+    bool drawTurnedInPlace(const Op& op, const Turn& turn, const SDL_Rect& area, const PixelsView& source);
+    // A blended fill made the same way.
+    bool fillInPlace(const Op& op);
+    // The picture drawn into, locked, with `area` cut to it and `at` its pixels there;
+    // nullptr when our own code cannot draw into it.
+    SDL_Surface* pictureInPlace(const Op& op, SDL_Rect& area, PixelsView& at);
     static bool ownSamplingPays(const Op& op);
 
     SDL_Renderer* renderer_;
@@ -72,6 +85,7 @@ private:
     SDL_Rect clip_{0, 0, 0, 0};
     std::vector<Op> ops_;
     std::vector<Op> drawing_; // what flush() draws: ops_ cut to what shows
+    std::function<SDL_Surface*()> pictureDrawnInto_;
     SDL_Texture* turnLayer_ = nullptr; // where turned copies are drawn, while anything turns
 };
 

@@ -21,7 +21,11 @@ SceneView::SceneView(engine::Scene& scene, SDL_Renderer* renderer, Fonts& fonts,
 {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     if (frame_.software())
-        if (SDL_Window* window = SDL_RenderGetWindow(renderer_)) setTextureFormats(forSoftware(SDL_GetWindowPixelFormat(window)));
+        if (SDL_Window* window = SDL_RenderGetWindow(renderer_)) {
+            setTextureFormats(forSoftware(SDL_GetWindowPixelFormat(window)));
+            // (The software renderer draws into the window's surface.)
+            frame_.setPictureDrawnInto([window] { return SDL_GetWindowSurface(window); });
+        }
     engine::InputRouter& input = scene_.input();
     // Taps meet the objects where they are drawn now, in the middle of their motion too.
     input.setLayout([this] {

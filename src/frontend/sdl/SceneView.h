@@ -51,6 +51,12 @@ public:
         frame_.setArtFormat(formats.art);
     }
 
+    // For SDL's software renderer drawing into a picture in memory: that picture.
+    void setPictureDrawnInto(SDL_Surface* picture)
+    {
+        frame_.setPictureDrawnInto([picture] { return picture; });
+    }
+
     // The window whose pointer coordinates the events carry (none for off-screen drawing).
     void setWindow(SDL_Window* window) { window_ = window; }
 

@@ -54,6 +54,7 @@ bool writeShot(GameScene& game, const std::filesystem::path& out, int width, int
                 Art art(&game.content(), &fonts);
                 SceneView view(game.scene(), picture.renderer(), fonts, art);
                 view.setTextureFormats(OffScreen::textureFormats());
+                view.setPictureDrawnInto(picture.picture());
                 view.draw(0);
                 SDL_RenderFlush(picture.renderer());
             }

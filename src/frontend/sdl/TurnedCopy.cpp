@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
+#include <vector>
 
 namespace skirmbox::sdl {
 
@@ -21,114 +22,194 @@ std::array<int, 4> turnedBounds(const Turn& turn)
 
 namespace {
 
+using Mods = std::array<std::uint8_t, 4>;
+
 // A byte times a factor / 255, rounded.
 std::uint8_t scaled(int value, int factor) { return static_cast<std::uint8_t>((value * factor + 127) / 255); }
 
 std::uint32_t colourOf(const std::uint8_t* pixel) { return pixel[0] | pixel[1] << 8 | pixel[2] << 16; }
 
-// Four translucent taps inside the picture, the most of a soft glow's pixels. A glow is one
-// colour in many alphas: where the taps agree on it, their weighted alpha is all there is to
-// work out. False leaves the pixel to the general way.
-bool translucentInside(const std::array<const std::uint8_t*, 4>& taps, const int (&weights)[4], const std::array<std::uint8_t, 4>& mod,
-                       std::uint8_t* px)
+void transparent(std::uint8_t* px) { px[0] = px[1] = px[2] = px[3] = 0; }
+
+// One target pixel from the four source pixels around its centre, weighed in 1/65536ths; a
+// tap outside the picture (nullptr) is transparent. Straight alpha.
+void sample(const std::array<const std::uint8_t*, 4>& taps, const std::array<int, 4>& weights, const Mods& mod, std::uint8_t* px)
 {
-    if (taps[0][3] == 0 || colourOf(taps[0]) != colourOf(taps[1]) || colourOf(taps[0]) != colourOf(taps[2]) ||
-        colourOf(taps[0]) != colourOf(taps[3])) {
-        if ((taps[0][3] | taps[1][3] | taps[2][3] | taps[3][3]) != 0) return false;
-        px[0] = px[1] = px[2] = px[3] = 0;
-        return true;
+    if (weights[0] == 65536 && taps[0]) {
+        // On a source pixel's centre (a copy at its own size): that pixel.
+        for (int c = 0; c < 4; ++c) px[c] = scaled(taps[0][c], mod[static_cast<std::size_t>(c)]);
+        return;
     }
-    const int alpha = taps[0][3] * weights[0] + taps[1][3] * weights[1] + taps[2][3] * weights[2] + taps[3][3] * weights[3];
-    for (int c = 0; c < 3; ++c) px[c] = scaled(taps[0][c], mod[static_cast<std::size_t>(c)]);
+    if (taps[0] && taps[1] && taps[2] && taps[3]) {
+        if ((taps[0][3] & taps[1][3] & taps[2][3] & taps[3][3]) == 255) {
+            for (int c = 0; c < 4; ++c) {
+                const int sum = taps[0][c] * weights[0] + taps[1][c] * weights[1] + taps[2][c] * weights[2] + taps[3][c] * weights[3];
+                px[c] = scaled((sum + 32768) >> 16, mod[static_cast<std::size_t>(c)]);
+            }
+            return;
+        }
+        // A glow is one colour in many alphas: where the taps agree on it, their weighted
+        // alpha is all there is to work out.
+        const std::uint32_t colour = colourOf(taps[0]);
+        if (colour == colourOf(taps[1]) && colour == colourOf(taps[2]) && colour == colourOf(taps[3])) {
+            const int alpha = taps[0][3] * weights[0] + taps[1][3] * weights[1] + taps[2][3] * weights[2] + taps[3][3] * weights[3];
+            if (alpha == 0) return transparent(px);
+            for (int c = 0; c < 3; ++c) px[c] = scaled(taps[0][c], mod[static_cast<std::size_t>(c)]);
+            px[3] = scaled((alpha + 32768) >> 16, mod[3]);
+            return;
+        }
+    }
+    int alpha = 0; // up to 255 << 16
+    bool opaque = true;
+    for (std::size_t k = 0; k < 4; ++k) {
+        if (!taps[k] || weights[k] == 0) continue;
+        alpha += taps[k][3] * weights[k];
+        opaque = opaque && taps[k][3] == 255;
+    }
+    if (alpha == 0) return transparent(px);
+    if (opaque) {
+        for (int c = 0; c < 3; ++c) {
+            int sum = 0;
+            for (std::size_t k = 0; k < 4; ++k)
+                if (taps[k] && weights[k]) sum += taps[k][c] * weights[k];
+            px[c] = scaled((sum + 32768) >> 16, mod[static_cast<std::size_t>(c)]);
+        }
+    } else {
+        // Premultiplied, so that the transparency around the picture softens its edge
+        // without darkening it.
+        const float perAlpha = 1.0f / static_cast<float>(alpha);
+        for (int c = 0; c < 3; ++c) {
+            float sum = 0;
+            for (std::size_t k = 0; k < 4; ++k)
+                if (taps[k] && weights[k]) sum += static_cast<float>(taps[k][c] * taps[k][3]) * static_cast<float>(weights[k]);
+            px[c] = scaled(std::min(255, static_cast<int>(sum * perAlpha + 0.5f)), mod[static_cast<std::size_t>(c)]);
+        }
+    }
     px[3] = scaled((alpha + 32768) >> 16, mod[3]);
-    return true;
 }
 
-} // namespace
+std::array<int, 4> weightsOf(int fu, int fv) { return {(256 - fu) * (256 - fv), fu * (256 - fv), (256 - fu) * fv, fu * fv}; }
 
-void drawTurned(const PixelsView& from, const Turn& turn, const PixelsView& to, int atX, int atY, WorkerPool* pool)
+// A straight-alpha pixel over an opaque one.
+void blendOver(const std::uint8_t* px, std::uint8_t* onto)
 {
-    if (turn.w <= 0 || turn.h <= 0 || turn.srcW <= 0 || turn.srcH <= 0) return;
+    const int a = px[3];
+    if (a == 0) return;
+    if (a == 255) {
+        onto[0] = px[0], onto[1] = px[1], onto[2] = px[2];
+        return;
+    }
+    for (int c = 0; c < 3; ++c) onto[c] = static_cast<std::uint8_t>((px[c] * a + onto[c] * (255 - a) + 127) / 255);
+}
+
+// Where the picture's pixels are, and the rows and taps around a sampling point.
+struct Source {
+    const PixelsView& from;
+    int left, top, right, bottom;
+
+    Source(const PixelsView& picture, const Turn& turn)
+        : from(picture), left(std::max(0, static_cast<int>(std::floor(turn.srcX)))), top(std::max(0, static_cast<int>(std::floor(turn.srcY)))),
+          right(std::min(picture.w, static_cast<int>(std::ceil(turn.srcX + turn.srcW)))),
+          bottom(std::min(picture.h, static_cast<int>(std::ceil(turn.srcY + turn.srcH))))
+    {
+    }
+    const std::uint8_t* row(int y) const { return y >= top && y < bottom ? from.pixels + static_cast<std::ptrdiff_t>(y) * from.pitch : nullptr; }
+    bool nearby(int u0, int v0) const { return u0 >= left - 1 && u0 < right && v0 >= top - 1 && v0 < bottom; }
+    std::array<const std::uint8_t*, 4> taps(const std::uint8_t* upper, const std::uint8_t* lower, int u0) const
+    {
+        const bool l = u0 >= left, r = u0 + 1 < right;
+        return {upper && l ? upper + u0 * 4 : nullptr, upper && r ? upper + (u0 + 1) * 4 : nullptr, lower && l ? lower + u0 * 4 : nullptr,
+                lower && r ? lower + (u0 + 1) * 4 : nullptr};
+    }
+};
+
+// (Truncating from a positive offset floors: the coordinates here are within a few picture
+// sizes of it, which are at most 4096.)
+int floorOf(float v) { return static_cast<int>(v + 16384.0f) - 16384; }
+
+template <Meets meets>
+void put(const std::uint8_t* sampled, std::uint8_t* target)
+{
+    if constexpr (meets == Meets::BlendsOver) blendOver(sampled, target);
+    else std::copy(sampled, sampled + 4, target);
+}
+
+template <Meets meets>
+void drawInto(const PixelsView& from, const Turn& turn, const PixelsView& to, int atX, int atY, WorkerPool* pool)
+{
+    const Source source(from, turn);
+    const double perX = turn.srcW / turn.w, perY = turn.srcH / turn.h;
+    const auto rowOfV = [&](float v, int& v0, int& fv) {
+        v0 = floorOf(v);
+        fv = static_cast<int>((v - static_cast<float>(v0)) * 256);
+    };
+    if (turn.degrees == 0) {
+        // Unturned, every row meets the same source columns: worked out once.
+        std::vector<int> columns(static_cast<std::size_t>(to.w)), fractions(static_cast<std::size_t>(to.w));
+        for (int x = 0; x < to.w; ++x) {
+            const auto u = static_cast<float>(turn.srcX + (atX + x + 0.5 - turn.x) * perX - 0.5);
+            columns[static_cast<std::size_t>(x)] = floorOf(u);
+            fractions[static_cast<std::size_t>(x)] = static_cast<int>((u - static_cast<float>(floorOf(u))) * 256);
+        }
+        forEachBand(worthSharing(pool, to.w, to.h) ? pool : nullptr, to.h, 16, [&](int y0, int y1) {
+            std::uint8_t sampled[4];
+            for (int y = y0; y < y1; ++y) {
+                std::uint8_t* out = to.pixels + static_cast<std::ptrdiff_t>(y) * to.pitch;
+                int v0 = 0, fv = 0;
+                rowOfV(static_cast<float>(turn.srcY + (atY + y + 0.5 - turn.y) * perY - 0.5), v0, fv);
+                const std::uint8_t* upper = source.row(v0);
+                const std::uint8_t* lower = source.row(v0 + 1);
+                for (int x = 0; x < to.w; ++x) {
+                    const int u0 = columns[static_cast<std::size_t>(x)];
+                    std::uint8_t* target = out + x * 4;
+                    if (!source.nearby(u0, v0)) {
+                        if constexpr (meets == Meets::Replaces) transparent(target);
+                        continue;
+                    }
+                    sample(source.taps(upper, lower, u0), weightsOf(fractions[static_cast<std::size_t>(x)], fv), turn.mod, sampled);
+                    put<meets>(sampled, target);
+                }
+            }
+        });
+        return;
+    }
     const double a = turn.degrees * std::numbers::pi / 180.0;
     const double cosA = std::cos(a), sinA = std::sin(a);
     const double cx = turn.x + turn.w / 2.0, cy = turn.y + turn.h / 2.0;
     // Target pixel centre to source coordinates: turned back, then scaled; along a row both
     // move by a constant step.
-    const double perX = turn.srcW / turn.w, perY = turn.srcH / turn.h;
     const auto stepU = static_cast<float>(cosA * perX), stepV = static_cast<float>(-sinA * perY);
-    const int left = std::max(0, static_cast<int>(std::floor(turn.srcX))), top = std::max(0, static_cast<int>(std::floor(turn.srcY)));
-    const int right = std::min(from.w, static_cast<int>(std::ceil(turn.srcX + turn.srcW)));
-    const int bottom = std::min(from.h, static_cast<int>(std::ceil(turn.srcY + turn.srcH)));
-    const auto source = [&](int x, int y) { return from.pixels + static_cast<std::ptrdiff_t>(y) * from.pitch + x * 4; };
-    const auto inside = [&](int x, int y) { return x >= left && x < right && y >= top && y < bottom; };
-    const auto rows = [&](int y0, int y1) {
+    forEachBand(worthSharing(pool, to.w, to.h) ? pool : nullptr, to.h, 16, [&](int y0, int y1) {
+        std::uint8_t sampled[4];
         for (int y = y0; y < y1; ++y) {
             std::uint8_t* out = to.pixels + static_cast<std::ptrdiff_t>(y) * to.pitch;
             const double dy = atY + y + 0.5 - cy, dx0 = atX + 0.5 - cx;
             auto u = static_cast<float>(turn.srcX + (dx0 * cosA + dy * sinA + turn.w / 2.0) * perX - 0.5);
             auto v = static_cast<float>(turn.srcY + (-dx0 * sinA + dy * cosA + turn.h / 2.0) * perY - 0.5);
             for (int x = 0; x < to.w; ++x, u += stepU, v += stepV) {
-                std::uint8_t* px = out + x * 4;
-                // (Truncating from a positive offset floors: the coordinates here are within a
-                // few picture sizes of it, which are at most 4096.)
-                const int u0 = static_cast<int>(u + 16384.0f) - 16384, v0 = static_cast<int>(v + 16384.0f) - 16384;
-                if (u0 < left - 1 || u0 >= right || v0 < top - 1 || v0 >= bottom) {
-                    px[0] = px[1] = px[2] = px[3] = 0;
+                std::uint8_t* target = out + x * 4;
+                const int u0 = floorOf(u);
+                int v0 = 0, fv = 0;
+                rowOfV(v, v0, fv);
+                if (!source.nearby(u0, v0)) {
+                    if constexpr (meets == Meets::Replaces) transparent(target);
                     continue;
                 }
-                // Weights in 1/256ths; a tap outside the picture is transparent.
-                const int fu = static_cast<int>((u - static_cast<float>(u0)) * 256), fv = static_cast<int>((v - static_cast<float>(v0)) * 256);
-                const int weights[4] = {(256 - fu) * (256 - fv), fu * (256 - fv), (256 - fu) * fv, fu * fv};
-                if (u0 >= left && u0 + 1 < right && v0 >= top && v0 + 1 < bottom) {
-                    // Inside the picture, the most of it: the four taps at once.
-                    const std::uint8_t* upper = source(u0, v0);
-                    const std::uint8_t* lower = source(u0, v0 + 1);
-                    if ((upper[3] & upper[7] & lower[3] & lower[7]) == 255) {
-                        for (int c = 0; c < 4; ++c) {
-                            const int sum = upper[c] * weights[0] + upper[4 + c] * weights[1] + lower[c] * weights[2] + lower[4 + c] * weights[3];
-                            px[c] = scaled((sum + 32768) >> 16, turn.mod[static_cast<std::size_t>(c)]);
-                        }
-                        continue;
-                    }
-                    if (translucentInside({upper, upper + 4, lower, lower + 4}, weights, turn.mod, px)) continue;
-                }
-                const std::uint8_t* taps[4] = {nullptr, nullptr, nullptr, nullptr};
-                int alpha = 0; // up to 255 << 16
-                bool opaque = true;
-                for (int k = 0; k < 4; ++k) {
-                    const int sx = u0 + (k & 1), sy = v0 + (k >> 1);
-                    if (!inside(sx, sy) || weights[k] == 0) continue;
-                    taps[k] = source(sx, sy);
-                    alpha += taps[k][3] * weights[k];
-                    opaque = opaque && taps[k][3] == 255;
-                }
-                if (alpha == 0) {
-                    px[0] = px[1] = px[2] = px[3] = 0;
-                    continue;
-                }
-                if (opaque) {
-                    for (int c = 0; c < 3; ++c) {
-                        int sum = 0;
-                        for (int k = 0; k < 4; ++k)
-                            if (taps[k]) sum += taps[k][c] * weights[k];
-                        px[c] = scaled((sum + 32768) >> 16, turn.mod[static_cast<std::size_t>(c)]);
-                    }
-                } else {
-                    // Premultiplied, so that the transparency around the picture softens its
-                    // edge without darkening it.
-                    const float perAlpha = 1.0f / static_cast<float>(alpha);
-                    for (int c = 0; c < 3; ++c) {
-                        float sum = 0;
-                        for (int k = 0; k < 4; ++k)
-                            if (taps[k]) sum += static_cast<float>(taps[k][c] * taps[k][3]) * static_cast<float>(weights[k]);
-                        px[c] = scaled(std::min(255, static_cast<int>(sum * perAlpha + 0.5f)), turn.mod[static_cast<std::size_t>(c)]);
-                    }
-                }
-                px[3] = scaled(static_cast<int>((alpha + 32768) >> 16), turn.mod[3]);
+                const int fu = static_cast<int>((u - static_cast<float>(u0)) * 256);
+                sample(source.taps(source.row(v0), source.row(v0 + 1), u0), weightsOf(fu, fv), turn.mod, sampled);
+                put<meets>(sampled, target);
             }
         }
-    };
-    forEachBand(worthSharing(pool, to.w, to.h) ? pool : nullptr, to.h, 16, rows);
+    });
+}
+
+} // namespace
+
+void drawTurned(const PixelsView& from, const Turn& turn, const PixelsView& to, int atX, int atY, WorkerPool* pool, Meets meets)
+{
+    if (turn.w <= 0 || turn.h <= 0 || turn.srcW <= 0 || turn.srcH <= 0) return;
+    if (meets == Meets::Replaces) drawInto<Meets::Replaces>(from, turn, to, atX, atY, pool);
+    else drawInto<Meets::BlendsOver>(from, turn, to, atX, atY, pool);
 }
 
 } // namespace skirmbox::sdl

@@ -25,8 +25,13 @@ struct Turn {
 // The smallest whole-pixel rectangle (x, y, w, h) holding the turned picture.
 std::array<int, 4> turnedBounds(const Turn& turn);
 
-// Fills `to`, which holds the target's pixels from (atX, atY) on, with the turned picture
-// over transparency: straight alpha, in the byte order of `from`.
-void drawTurned(const PixelsView& from, const Turn& turn, const PixelsView& to, int atX, int atY, WorkerPool* pool);
+// How the turned picture meets `to`: it replaces it (over transparency: straight alpha), or
+// it is blended over it (what was there is opaque: its fourth byte is left as it was).
+enum class Meets { Replaces, BlendsOver };
+
+// Draws into `to`, which holds the target's pixels from (atX, atY) on, in the byte order of
+// `from`.
+void drawTurned(const PixelsView& from, const Turn& turn, const PixelsView& to, int atX, int atY, WorkerPool* pool,
+                Meets meets = Meets::Replaces);
 
 } // namespace skirmbox::sdl
