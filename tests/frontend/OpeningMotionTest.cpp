@@ -1,5 +1,8 @@
 // The opening as the window draws it: every box opened, not only the first of its kind in
 // a run, shakes, glows and bursts between the tap and the reveal.
+#include <algorithm>
+#include <map>
+#include <string>
 #include "SdlTestSupport.h"
 #include "boxes/BoxController.h"
 #include "boxes/Drop.h"
@@ -220,6 +223,58 @@ TEST_F(OpeningMotionTest, ARevealMovesWhileItWaitsAndTheMenuSleeps)
     finishOpening(box);
     advance(2);
     EXPECT_FALSE(view->moving()) << "the main menu keeps the window drawing";
+}
+
+// A new character's arrival as the window draws it: a Rare's light stays about its card, a
+// Legendary's bursts far past it; each arrives under a "New!" banner in its rarity's colour.
+TEST_F(OpeningMotionTest, ANewCharacterArrivesUnderABannerInItsRarityGranderFromEpicUp)
+{
+    advance(3);
+    const BoxKind& kind = content.boxKinds.at(1);
+    showBoxScreen(kind);
+    auto& box = static_cast<BoxController&>(*game->instances().at("boxController." + kind.name));
+    // Over the strip above the card, where only the reveal's backdrop and the grander lights reach.
+    const auto brightness = [](const std::vector<Uint32>& pixels) {
+        double sum = 0;
+        const std::size_t strip = static_cast<std::size_t>(kWindowWidth) * 60;
+        for (std::size_t i = 0; i < strip && i < pixels.size(); ++i) {
+            const Uint32 px = pixels[i];
+            sum += static_cast<double>(((px >> 16) & 0xff) + ((px >> 8) & 0xff) + (px & 0xff));
+        }
+        return sum / static_cast<double>(strip);
+    };
+    std::map<Rarity, double> flash;
+    for (const Rarity rarity : {Rarity::Rare, Rarity::Legendary}) {
+        SCOPED_TRACE(std::string(enumName(rarity)));
+        const auto found = std::find_if(content.skirmers.begin(), content.skirmers.end(), [&](const Skirmer& s) { return s.rarity == rarity; });
+        ASSERT_NE(found, content.skirmers.end());
+        box.SkirmerObj->hide();
+        advance(0.5);
+        box.SkirmerImage->sprite = found->Image;
+        box.RewardObj->show();
+        box.SkirmerObj->show();
+        double arriving = 0; // the brightest of its first frames
+        for (int f = 0; f < 12; ++f) {
+            advance(0.05);
+            arriving = std::max(arriving, brightness(frame()));
+        }
+        advance(0.9);
+        // The banner's left end, beside its word, over the portrait's top (the window is half
+        // the design space): filled in the rarity's colour.
+        engine::Rect portrait;
+        ASSERT_TRUE(view->placeOf(*box.SkirmerImage, portrait));
+        const int grandeur = rarity >= Rarity::Epic ? 1 : 0;
+        const float half = (300.0f + 40.0f * static_cast<float>(grandeur)) / 2 / 2;
+        const int x = static_cast<int>((portrait.x + portrait.w / 2) / 2 - half + 14), y = static_cast<int>(portrait.y / 2 + 52 * 0.3f);
+        const Uint32 seen = frame().at(static_cast<std::size_t>(y * kWindowWidth + x));
+        const engine::Color want = art->rarityColour(rarity);
+        const auto near = [](Uint32 byte, float channel) { return std::abs(static_cast<int>(byte & 0xff) - static_cast<int>(channel * 255)) < 48; };
+        EXPECT_TRUE(near(seen >> 16, want.r) && near(seen >> 8, want.g) && near(seen, want.b))
+            << "the banner at (" << x << ", " << y << ") is " << std::hex << seen << ", not the rarity's colour";
+        advance(2);
+        flash[rarity] = arriving - brightness(frame());
+    }
+    EXPECT_GT(flash[Rarity::Legendary], flash[Rarity::Rare] + 20) << "a Legendary arrived as plainly as a Rare";
 }
 
 } // namespace
