@@ -16,10 +16,11 @@ using namespace view;
 namespace {
 
 // Pictures kept while no longer shown, so that a screen visited again soon is drawn without
-// painting it again: about three screenfuls, and never less than 12 MiB. Past that the oldest
-// go, down to half, which keeps the memory of a long session flat.
-constexpr std::size_t kScreenfulsKept = 3;
-constexpr std::size_t kLeastTextureBudgetBytes = 12u << 20;
+// making its textures again: about two screenfuls, and never less than 8 MiB. Past that the
+// oldest go, down to half, which keeps the memory of a long session flat. (A picture let go
+// comes back from the pictures kept on disk in a fraction of a millisecond, where there are.)
+constexpr std::size_t kScreenfulsKept = 2;
+constexpr std::size_t kLeastTextureBudgetBytes = 8u << 20;
 // Gives white ARGB8888 text (as the fonts render it) a colour and an alpha, as SDL's colour
 // and alpha modulation would at every copy.
 bool tintWhiteText(SDL_Surface& s, std::uint8_t red, std::uint8_t green, std::uint8_t blue, std::uint8_t alpha)
