@@ -120,6 +120,7 @@ void GameScene::buildOddsAndHistory()
     odds.kinds = content_.boxKinds;
     odds.player = player_;
     odds.jsonScript = jsonScript_;
+    odds.picture = &image(oddsPanel, "OddsPicture", {455, 30, 170, 140});
     odds.title = &look::title(oddsPanel, "OddsTitle", {60, 160, 960, 110});
     odds.figures = &label(oddsPanel, "OddsFigures", {60, 320, 960, 520}, "", 44);
     odds.rarities = &label(oddsPanel, "OddsRarities", {60, 960, 960, 420}, "", 40);

@@ -44,11 +44,11 @@ const Box& OddsScreen::boxNamed(const std::string& kind) const
     throw engine::RuntimeError("no box kind \"" + kind + "\"");
 }
 
-std::string OddsScreen::titleOf(const std::string& kind) const
+const BoxKind* OddsScreen::kindNamed(const std::string& kind) const
 {
     for (const BoxKind& k : kinds)
-        if (k.name == kind) return k.title;
-    return kind;
+        if (k.name == kind) return &k;
+    return nullptr;
 }
 
 OpeningTally OddsScreen::tally(const std::string& kind, std::uint64_t trials, std::uint64_t seed) const
@@ -64,7 +64,10 @@ OpeningTally OddsScreen::tally(const std::string& kind, std::uint64_t trials, st
 void OddsScreen::ShowOdds(const std::string& kind)
 {
     const OpeningTally odds = tally(kind, kTrials, kSeed);
-    title->text = titleOf(kind) + " odds";
+    const BoxKind* shown = kindNamed(kind);
+    title->text = (shown ? shown->title : kind) + " odds";
+    picture->sprite = {shown ? shown->picture : std::string()};
+    picture->setActive(shown != nullptr);
     // In the order of kDrops; the mean only for drops that come in amounts.
     const std::pair<double, std::optional<double>> drops[] = {{odds.coins().rate, odds.coins().mean},
                                                               {odds.powerPoints().rate, odds.powerPoints().mean},
@@ -78,9 +81,9 @@ void OddsScreen::ShowOdds(const std::string& kind)
         const auto& [rate, average] = drops[i];
         lines += std::string(i ? "\n" : "") + kDrops[i].name + ": " + percent(rate);
         if (average) lines += ", " + mean(*average) + " on average";
-        OddsCard& shown = engine::at(dropCards, static_cast<long long>(i), "the odds screen's cards");
-        shown.chance->text = percent(rate);
-        shown.average->text = average ? mean(*average) + " on average" : "";
+        OddsCard& card = engine::at(dropCards, static_cast<long long>(i), "the odds screen's cards");
+        card.chance->text = percent(rate);
+        card.average->text = average ? mean(*average) + " on average" : "";
     }
     figures->text = lines;
     std::string byRarity;
@@ -151,7 +154,7 @@ ExpectedOpening OddsScreen::expectedFor(const std::string& kind)
 
 void OddsScreen::inspect(engine::Fields& f)
 {
-    f.add("player", player).add("jsonScript", jsonScript).add("title", title).add("figures", figures);
+    f.add("player", player).add("jsonScript", jsonScript).add("title", title).add("picture", picture).add("figures", figures);
     f.add("rarities", rarities).add("duplicates", duplicates).add("dropCards", dropCards).add("rarityChances", rarityChances);
 }
 

@@ -49,6 +49,7 @@ public:
     engine::Ref<Player> player{"OddsScreen.player"};
     engine::Ref<JSONScript> jsonScript{"OddsScreen.jsonScript"};
     engine::Ref<engine::TextLabel> title{"OddsScreen.title"};
+    engine::Ref<engine::Image> picture{"OddsScreen.picture"}; // the box kind's, over its title
     // The figures as plain text, as scripts read them; the cards below show them.
     engine::Ref<engine::TextLabel> figures{"OddsScreen.figures"};
     engine::Ref<engine::TextLabel> rarities{"OddsScreen.rarities"};
@@ -73,7 +74,7 @@ public:
 
 private:
     const Box& boxNamed(const std::string& kind) const;
-    std::string titleOf(const std::string& kind) const;
+    const BoxKind* kindNamed(const std::string& kind) const;
     // A digest of what an opening of the box kind depends on, from where the simulation
     // starts: the characters still to find, the owned ones in order, whether their levels
     // allow a gadget or a star power, the power-point totals that an opening could take to
