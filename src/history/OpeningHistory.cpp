@@ -23,7 +23,7 @@ std::string luckLine(const char* what, std::int32_t actual, double expected)
     return line.str();
 }
 
-std::int32_t count(const std::vector<std::string>& found) { return engine::saturate(static_cast<long long>(found.size())); }
+std::int32_t countOf(const std::vector<std::string>& found) { return engine::saturate(static_cast<long long>(found.size())); }
 
 // "Coins: 7\nGems: 4\n..." for the plain text, and each count on its card.
 template <std::size_t N>
@@ -165,12 +165,12 @@ void OpeningHistory::onShown()
         engine::at(openingCounts, static_cast<long long>(i), "the history's openings")->text = std::to_string(count);
     }
     summaryText->text = summary + showCounts(kTotals, {history.coins, history.gems, history.powerPoints}, totalCounts);
-    foundText->text = showCounts(kFound, {count(history.newSkirmers), count(history.starPowers), count(history.gadgets)}, foundCounts);
+    foundText->text = showCounts(kFound, {countOf(history.newSkirmers), countOf(history.starPowers), countOf(history.gadgets)}, foundCounts);
 
     const std::pair<std::int32_t, double> luck[] = {{history.coins, history.expected.coins},
                                                     {history.gems, history.expected.gems},
                                                     {history.powerPoints, history.expected.powerPoints},
-                                                    {count(history.newSkirmers), history.expected.newSkirmers}};
+                                                    {countOf(history.newSkirmers), history.expected.newSkirmers}};
     static_assert(std::size(luck) == std::size(kLuck));
     std::string lines;
     for (std::size_t i = 0; i < std::size(luck); ++i) {
