@@ -12,9 +12,9 @@
 //   children plus 60.
 // - Sprites are names drawn by code, by family: "portrait/<id>", "mini/<id>",
 //   "silhouette/<id>", "panel/<Rarity or any name>", "starpower/<id>", "gadget/<id>",
-//   "rank/<n>", "reward/coins|gems|powerpoints|box-advert", a box kind's "picture" and
-//   its "closedPicture" of the "box/" family (both in the kind's palette),
-//   "pass/<free|buy>-<open|closed>", "bg/<name>", "mark/<name>",
+//   "rank/<n>", "reward/coins|gems|powerpoints|box-advert|starpower|gadget" (the last two
+//   any character's), a box kind's "picture" and its "closedPicture" of the "box/" family
+//   (both in the kind's palette), "pass/<free|buy>-<open|closed>", "bg/<name>", "mark/<name>",
 //   "badge/<name>" (white: tint it with the image colour), "icon/<name>" (a glyph on a
 //   disc; a wide button gets a pill with the glyph at its left end), "bar/<name>"
 //   (drawn to its fill amount, left to right), "button/<name>" (a pill; its builder gives

@@ -360,6 +360,7 @@ bool Art::knows(const std::string& name) const
 {
     static constexpr std::string_view kIcons[] = {"sound-on", "sound-off", "close", "link", "trophy-road", "pass", "collection", "shop"};
     static constexpr std::string_view kRewards[] = {"coins", "gems", "powerpoints", "box-advert"};
+    static constexpr std::string_view kItemRewards[] = {"starpower", "gadget"}; // one of any character's
     static constexpr std::string_view kBackdrops[] = {"closed", "coins", "gems", "starpower", "gadget", "chromatic", "plain"};
     static constexpr std::string_view kPass[] = {"free-closed", "free-open", "buy-closed", "buy-open"};
     const std::string_view n = name;
@@ -378,7 +379,8 @@ bool Art::knows(const std::string& name) const
         const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), rank);
         return error == std::errc{} && end == digits.data() + digits.size() && rank >= 0;
     }
-    if (startsWith(n, "reward/")) return among(memberOf(n, "reward/"), kRewards) || &boxPalette(n) != &plainBox();
+    if (startsWith(n, "reward/")) return among(memberOf(n, "reward/"), kRewards) || among(memberOf(n, "reward/"), kItemRewards) ||
+                                          &boxPalette(n) != &plainBox();
     if (startsWith(n, "box/")) return !memberOf(n, "box/").empty();
     if (startsWith(n, "pass/")) return among(memberOf(n, "pass/"), kPass);
     if (startsWith(n, "bg/")) return among(memberOf(n, "bg/"), kBackdrops);
@@ -531,6 +533,12 @@ void Art::paintReward(Canvas& c, std::string_view name) const
         paintBox(c, boxPalette("reward/box"));
         c.fillOutlined(circle({80, 24}, 15), rgb(0xff4d5e), kInk, 3.5f);
         c.fillOutlined(grow(polygon({{75, 16}, {75, 32}, {88, 24}}), 1), kWhite, kInk, 1.5f);
+    } else if (what == "starpower") paintItem(c, "", true);
+    else if (what == "gadget") {
+        // Any character's gadget: the gear, so that it is not taken for the power points' bolt.
+        c.fill(circle({50, 50}, 49), withAlpha(rgb(0x8a7dff), 0.9f));
+        disc(c, rgb(0x2ebd6b));
+        glyphGear(c, kWhite);
     } else paintBox(c, boxPalette(name));
 }
 
