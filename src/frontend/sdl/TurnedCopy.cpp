@@ -164,7 +164,7 @@ void drawRow(std::uint8_t* out, int width, bool rowAbove, Coarse& coarse, const 
         std::uint8_t* target = out + x * 4;
         const auto at = static_cast<std::size_t>(x);
         bool inside = false;
-        std::uint8_t sampled[4];
+        std::uint8_t sampled[4] = {0, 0, 0, 0};
         if (coarse.on && rowAbove) {
             inside = coarse.inside[at];
             std::copy(coarse.row[at].begin(), coarse.row[at].end(), sampled);
