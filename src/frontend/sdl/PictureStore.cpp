@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 namespace skirmbox::sdl {
@@ -72,29 +73,40 @@ fs::path PictureStore::fileOf(std::string_view key, int w, int h) const
     return folder_ / name;
 }
 
+bool PictureStore::loadInto(std::string_view key, int w, int h, std::uint8_t* to, int pitch, std::string& note) const
+{
+    if (w <= 0 || h <= 0 || pitch < w * 4) return false;
+    const std::string header = headerOf(key, w, h);
+    if (header.size() > kLongestHeader) return false;
+    const std::size_t row = static_cast<std::size_t>(w) * 4, size = row * static_cast<std::size_t>(h);
+    const int fd = ::open(fileOf(key, w, h).c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0) return false;
+    struct stat st {};
+    // A regular file whose header is this picture's (two names may meet in the file's name),
+    // then its note's line, then exactly its pixels, read row by row into place.
+    bool read = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && static_cast<std::size_t>(st.st_size) > header.size() + size &&
+                static_cast<std::size_t>(st.st_size) <= header.size() + kLongestHeader + size;
+    std::string start;
+    if (read) {
+        start.resize(static_cast<std::size_t>(st.st_size) - size);
+        read = ::read(fd, start.data(), start.size()) == static_cast<ssize_t>(start.size()) && start.starts_with(header) && start.back() == '\n';
+    }
+    for (int y = 0; read && y < h;) {
+        std::vector<iovec> rows;
+        for (; y < h && rows.size() < 512; ++y) rows.push_back({to + static_cast<std::ptrdiff_t>(y) * pitch, row});
+        read = ::readv(fd, rows.data(), static_cast<int>(rows.size())) == static_cast<ssize_t>(rows.size() * row);
+    }
+    ::close(fd);
+    if (read) note = start.substr(header.size(), start.size() - header.size() - 1);
+    return read;
+}
+
 PictureStore::Kept PictureStore::load(std::string_view key, int w, int h) const
 {
     if (w <= 0 || h <= 0) return {};
-    const std::string header = headerOf(key, w, h);
-    if (header.size() > kLongestHeader) return {};
-    const std::size_t size = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
-    const int fd = ::open(fileOf(key, w, h).c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
-    if (fd < 0) return {};
-    struct stat st {};
     Kept kept;
-    // A regular file whose header is this picture's (two names may meet in the file's name),
-    // then its note's line, then exactly its pixels.
-    const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && static_cast<std::size_t>(st.st_size) > header.size() + size &&
-                         static_cast<std::size_t>(st.st_size) <= header.size() + kLongestHeader + size;
-    if (regular) {
-        std::string start(static_cast<std::size_t>(st.st_size) - size, '\0');
-        kept.pixels.resize(size);
-        const bool read = ::read(fd, start.data(), start.size()) == static_cast<ssize_t>(start.size()) && start.starts_with(header) &&
-                          start.back() == '\n' && ::read(fd, kept.pixels.data(), size) == static_cast<ssize_t>(size);
-        if (read) kept.note = start.substr(header.size(), start.size() - header.size() - 1);
-        else kept = {};
-    }
-    ::close(fd);
+    kept.pixels.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
+    if (!loadInto(key, w, h, kept.pixels.data(), w * 4, kept.note)) return {};
     return kept;
 }
 
@@ -104,7 +116,11 @@ void PictureStore::save(std::string_view key, int w, int h, Kept picture)
         picture.note.find('\n') != std::string::npos || picture.note.size() > kLongestHeader / 2)
         return;
     {
+        // What waits to be written is memory held: past a few pictures' worth, one is left to
+        // be painted and kept another time.
         std::lock_guard lock(mutex_);
+        if (!pending_.empty() && pendingBytes_ + picture.pixels.size() > kMostPendingBytes) return;
+        pendingBytes_ += picture.pixels.size();
         pending_.push_back({std::string(key), w, h, std::move(picture)});
     }
     wake_.notify_all();
@@ -125,6 +141,7 @@ void PictureStore::serve()
         if (pending_.empty()) return; // stopping, with nothing left to write
         Pending next = std::move(pending_.front());
         pending_.pop_front();
+        pendingBytes_ -= next.picture.pixels.size();
         writing_ = true;
         lock.unlock();
         write(next);

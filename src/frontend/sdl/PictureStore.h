@@ -33,6 +33,9 @@ public:
     };
     // The picture kept under this key and size; no pixels when there is none.
     Kept load(std::string_view key, int w, int h) const;
+    // The same, read straight into `to` (rows `pitch` bytes apart); false when there is none,
+    // and then `to` may hold part of it.
+    bool loadInto(std::string_view key, int w, int h, std::uint8_t* to, int pitch, std::string& note) const;
     // Keeps it (later, on the writing thread). The note is one line.
     void save(std::string_view key, int w, int h, Kept picture);
     // Waits until every picture given to save() is written (or given up).
@@ -40,6 +43,8 @@ public:
 
     // The folder's files beyond this many bytes go, the least recently written first.
     static constexpr std::uintmax_t kMostBytes = 192u << 20;
+    // The most bytes waiting to be written (at least one picture may wait).
+    static constexpr std::size_t kMostPendingBytes = 4u << 20;
 
 private:
     struct Pending {
@@ -58,6 +63,7 @@ private:
     std::mutex mutex_;
     std::condition_variable wake_, idle_;
     std::deque<Pending> pending_;
+    std::size_t pendingBytes_ = 0;
     bool writing_ = false, stopping_ = false;
     std::thread writer_;
 };

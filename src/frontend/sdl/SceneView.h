@@ -154,7 +154,7 @@ private:
     // The parts of artTexture: painting into the texture, and the picture kept between runs.
     bool paintInto(SDL_Texture* t, Texture& made, int w, int h, const Painter& paint, const SDL_Rect* stretchTo);
     std::vector<std::uint8_t> pixelsOf(SDL_Texture* t, int w, int h);
-    bool fill(SDL_Texture* t, const std::vector<std::uint8_t>& pixels, int w, int h);
+    bool loadKept(SDL_Texture* t, Texture& made, const std::string& key);
     static std::string measureNote(const Texture& t);
     static bool readMeasure(const std::string& note, Texture& t);
     // Whether a copy of a w x h texture to `to` should use a copy stretched beforehand.

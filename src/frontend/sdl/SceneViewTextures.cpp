@@ -65,12 +65,11 @@ const SceneView::Texture* SceneView::artTexture(const std::string& key, int w, i
     made.h = th;
     // Kept from an earlier run as the texture holds it: painted, stretched, in its format.
     const std::string keptKey = fullKey + "/" + SDL_GetPixelFormatName(formats_.art);
-    PictureStore::Kept kept = store_ ? store_->load(keptKey, tw, th) : PictureStore::Kept{};
-    bool ok = !kept.pixels.empty() && readMeasure(kept.note, made) && fill(t, kept.pixels, tw, th);
+    bool ok = store_ && loadKept(t, made, keptKey);
     if (!ok) {
         ok = paintInto(t, made, w, h, paint, stretchTo);
         if (ok && store_) {
-            kept = {pixelsOf(t, tw, th), measureNote(made)};
+            PictureStore::Kept kept{pixelsOf(t, tw, th), measureNote(made)};
             if (!kept.pixels.empty()) store_->save(keptKey, tw, th, std::move(kept));
         }
     }
@@ -131,17 +130,20 @@ std::vector<std::uint8_t> SceneView::pixelsOf(SDL_Texture* t, int w, int h)
     return pixels;
 }
 
-bool SceneView::fill(SDL_Texture* t, const std::vector<std::uint8_t>& pixels, int w, int h)
+bool SceneView::loadKept(SDL_Texture* t, Texture& made, const std::string& key)
 {
-    if (!frame_.software()) return SDL_UpdateTexture(t, nullptr, pixels.data(), w * 4) == 0;
+    std::string note;
+    if (!frame_.software()) {
+        PictureStore::Kept kept = store_->load(key, made.w, made.h);
+        return !kept.pixels.empty() && readMeasure(kept.note, made) && SDL_UpdateTexture(t, nullptr, kept.pixels.data(), made.w * 4) == 0;
+    }
+    // Read straight into the texture's own pixels: no screenful on the side.
     void* data = nullptr;
     int pitch = 0;
     if (SDL_LockTexture(t, nullptr, &data, &pitch) != 0) return false;
-    for (int y = 0; y < h; ++y)
-        std::memcpy(static_cast<std::uint8_t*>(data) + static_cast<std::ptrdiff_t>(y) * pitch, &pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) * 4],
-                    static_cast<std::size_t>(w) * 4);
+    const bool read = store_->loadInto(key, made.w, made.h, static_cast<std::uint8_t*>(data), pitch, note);
     SDL_UnlockTexture(t);
-    return true;
+    return read && readMeasure(note, made);
 }
 
 // What measure() found, as one line kept with the picture, and read back.
