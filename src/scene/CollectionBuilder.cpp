@@ -100,6 +100,8 @@ void GameScene::buildCollection()
         onPanel->style.fill = look::hex(0xf6f3ff, 0.92f);
         onPanel->style.corner = std::min(onPanel->layout.h / 2, 28.0f);
     }
+    // The rarity keeps its enumerator's name; it is drawn as words ("Super Rare").
+    look::addRole(manager._skirmerStatusText->style, "words");
     manager._skirmerPowerLvl = &label(view, "CharacterLevel", {60, 200, 140, 140}, "1", 80);
     manager._skirmerPowerLvl->style.role = "ink";
     const std::pair<const char*, engine::Ref<engine::Image> SkirmersManager::*> stats[] = {

@@ -1,6 +1,7 @@
 #include "simulation/OddsScreen.h"
 
 #include "boxes/Bookings.h"
+#include "boxes/SummaryEntries.h"
 #include "simulation/DropSimulation.h"
 #include "engine/RuntimeError.h"
 
@@ -71,7 +72,7 @@ void OddsScreen::ShowOdds(const std::string& kind)
     figures->text = lines.str();
     std::ostringstream byRarity;
     for (Rarity r = Rarity::Rare; r <= Rarity::Chromatic; r = static_cast<Rarity>(static_cast<int>(r) + 1))
-        byRarity << enumName(r) << ": " << percent(odds.newSkirmerRate(r)) << (r == Rarity::Chromatic ? "" : "\n");
+        byRarity << rarityTitle(r) << ": " << percent(odds.newSkirmerRate(r)) << (r == Rarity::Chromatic ? "" : "\n");
     rarities->text = byRarity.str();
     duplicates->text = kDuplicates;
     object().show();
