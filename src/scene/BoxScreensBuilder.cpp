@@ -145,7 +145,8 @@ void GameScene::buildBoxScreens()
         box.SkirmerImage = &image(won, prefix + "SkirmerImage", {240, 330, 600, 600});
         look::addRole(box.SkirmerImage->style, "float");
         box.SkirmerName = &label(won, prefix + "SkirmerName", {90, 960, 900, 120}, "", 80);
-        box.SkirmerRarityText = &label(won, prefix + "SkirmerRarity", {90, 1080, 900, 70}, "", 48);
+        // In its rarity's colour, on a shade: the chromatic panel behind it is every colour at once.
+        box.SkirmerRarityText = &shaded(label(won, prefix + "SkirmerRarity", {290, 1080, 500, 70}, "", 48));
         box.SkirmerType = &label(won, prefix + "SkirmerType", {90, 1160, 900, 70}, "", 44);
         box.Description = &label(won, prefix + "SkirmerDescription", {140, 1250, 800, 260}, "", 36);
 

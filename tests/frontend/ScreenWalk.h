@@ -58,6 +58,7 @@ public:
         game_ = std::make_unique<Game>(c);
         settle(3);
         boxes(" of a player far up the levels");
+        newCharacterOfEveryRarity(c);
     }
 
 private:
@@ -229,6 +230,34 @@ private:
                 finishOpenBoxes();
                 if (seen.size() >= 7) break;
             }
+        }
+    }
+
+    // The new-character reveal in the colours of each rarity a box can draw.
+    void newCharacterOfEveryRarity(Content c)
+    {
+        for (SaveSkirmer& s : c.initialSave.saveSkirmers) s.LvlSkirmer = 0;
+        float Box::* const chances[] = {&Box::RareSkirmerChance,     &Box::SuperRareSkirmerChance, &Box::EpicSkirmerChance,
+                                        &Box::MythicalSkirmerChance, &Box::LegendarySkirmerChance, &Box::ChromaticSkirmerChance};
+        for (float Box::* only : chances) {
+            for (Box& box : c.boxes) {
+                box.StarPowerChance = box.GadgetChance = box.GemsChance = box.CoinsAndPPChance = 0;
+                for (float Box::* chance : chances) box.*chance = chance == only ? 100.0f : 0.0f;
+            }
+            game_ = std::make_unique<Game>(c);
+            settle(3);
+            tap("BigBoxButton");
+            tap("BigBoxScreenClosedBox");
+            settle(2);
+            for (int step = 0; step < 10 && find("BigBoxScreenReward").shown() && !find("BigBoxScreenSkirmer").shown(); ++step)
+                tap("BigBoxScreenReward");
+            if (!find("BigBoxScreenSkirmer").shown()) {
+                ADD_FAILURE() << "no new character of the rarity came out of the box";
+                continue;
+            }
+            settle(3);
+            visit("BigBoxScreen reveal Skirmer " + static_cast<const engine::TextLabel&>(find("BigBoxScreenSkirmerRarity")).text);
+            finishOpenBoxes(); // the pending drop is the process's: it ends with its game
         }
     }
 
