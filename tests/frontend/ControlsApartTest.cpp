@@ -64,7 +64,6 @@ TEST_P(ControlsApartTest, NoControlCoversAnotherOrALabelAndEachIsBigEnoughForAFi
         for (std::size_t i = 0; i < placed.size(); ++i) {
             const engine::Placed& p = placed[i];
             if (!engine::isTappable(*p.object)) continue;
-            if (auto* b = dynamic_cast<const engine::Button*>(p.object); b && !b->interactable) continue;
             const engine::Rect visible = engine::intersection(engine::intersection(p.rect, p.clip), {0, 0, 1080, 1920});
             if (visible.w <= 0 || visible.h <= 0) continue;
             const float cx = visible.x + visible.w / 2, cy = visible.y + visible.h / 2;
