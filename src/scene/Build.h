@@ -30,7 +30,8 @@
 //   make it not interactable while it must not be used), "screen", "card" (a shadow and
 //   text padding), "title" (the heavy title face), "headline" (a white title drawn gold),
 //   "counter" (a number in a pill, its icon child over the left end), "ink" (dark text on
-//   a light pill), "segment" (a slider with square ends, joining its neighbours), and for
+//   a light pill), "words" (a name such as "SuperRare" drawn as the words "Super Rare"),
+//   "segment" (a slider with square ends, joining its neighbours), and for
 //   the reveal's motion "arrival" (a view whose portrait arrives in a burst of its
 //   character's rarity, with a "New!" banner), "float" (a picture that floats gently while
 //   shown) and "count" (a label whose number counts up when it is shown or changes).

@@ -69,12 +69,13 @@ engine::Button& GameScene::closeButton(engine::SceneObject& screenPanel, engine:
     return close;
 }
 
-engine::Panel& GameScene::rewardPanel(engine::SceneObject& parent, const std::string& panelName)
+engine::Panel& GameScene::rewardPanel(engine::SceneObject& parent, const std::string& panelName, Backing backing)
 {
     engine::Panel& overlay = build::panel(parent, panelName, {0, 0, 1080, 1920}, false);
     overlay.style.blocksTaps = true;
     overlay.style.role = "reward";
     overlay.style.fill = look::kOverlay;
+    if (backing == Backing::Card) look::card(build::panel(overlay, "Look" + panelName + "Card", {40, 220, 1000, 1500}).style, 48);
     engine::Button& ok = build::button(overlay, panelName + "OK", {340, 1500, 400, 150}, "button/confirm");
     ok.style.role = "close";
     look::caption(ok, "OK");
@@ -85,7 +86,7 @@ engine::Panel& GameScene::rewardPanel(engine::SceneObject& parent, const std::st
 
 engine::Panel& GameScene::rewardScreen(const std::string& panelName, engine::Color background)
 {
-    engine::Panel& overlay = rewardPanel(scene_.root(), panelName);
+    engine::Panel& overlay = rewardPanel(scene_.root(), panelName, Backing::Screen);
     build::screenBackground(overlay, background);
     return overlay;
 }

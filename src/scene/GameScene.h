@@ -94,7 +94,10 @@ private:
     // A reward panel with an "OK" control that only hides the panel. Over a screen it dims
     // the screen; one over every screen (made on the root) is a screen of its own, on the
     // background given.
-    engine::Panel& rewardPanel(engine::SceneObject& parent, const std::string& panelName);
+    // A dialog over its screen sits on a card of its own, so that nothing of the screen it
+    // dims shows through its texts; a screen-sized one has its own background instead.
+    enum class Backing { Card, Screen };
+    engine::Panel& rewardPanel(engine::SceneObject& parent, const std::string& panelName, Backing backing = Backing::Card);
     engine::Panel& rewardScreen(const std::string& panelName, engine::Color background);
 
     // The named sound the content binds to a role ("navigation", "claim", ...); empty when

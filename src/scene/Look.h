@@ -23,7 +23,7 @@ inline constexpr engine::Color kInk = hex(0x1b1236);            // outlines and 
 inline constexpr engine::Color kGold = hex(0xffe14d);           // the game's name and big titles
 inline constexpr engine::Color kLilac = hex(0xb9a8ff);          // hints under a title
 inline constexpr engine::Color kCard = hex(0x2b2080);           // a card's face
-inline constexpr engine::Color kWell = hex(0x120a33, 0.88f);    // the dark pill under a number or a bar
+inline constexpr engine::Color kWell = hex(0x120a33, 0.94f);    // the dark pill under a number or a bar
 inline constexpr engine::Color kOverlay = hex(0x0e0830, 0.92f); // a reward panel over its screen
 inline constexpr engine::Color kBar = hex(0x0c0628, 0.45f);     // the main menu's header
 inline constexpr engine::Color kNavBar = hex(0x0c0628, 0.4f);   // the main menu's bar of screens
@@ -49,7 +49,8 @@ engine::TextLabel& deco(engine::SceneObject& parent, const std::string& name, en
                         engine::Color colour, const std::string& role = {});
 // A number in a dark pill with its icon overlapping the pill's left end.
 void counter(engine::TextLabel& label, const std::string& icon);
-// A caption on a pill button: its text, in the title face, over the pill's face.
-void caption(engine::Button& button, const std::string& text, float insetLeft = 0);
+// A caption on a pill button: its text, in the title face, over the pill's face; `size` 0
+// takes the size the pill's height suits.
+void caption(engine::Button& button, const std::string& text, float insetLeft = 0, float size = 0);
 
 } // namespace skirmbox::look

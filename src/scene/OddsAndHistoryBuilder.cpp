@@ -70,7 +70,7 @@ void GameScene::buildOddsAndHistory()
     name("openingHistory", history);
     history.kinds = content_.boxKinds;
     entryButton(historyScreen, "HistoryButton", "icon/history", "History");
-    look::title(historyScreen, "HistoryTitle", {40, 60, 860, 110}, "History");
+    look::title(historyScreen, "HistoryTitle", {150, 60, 780, 110}, "History");
     closeButton(historyScreen);
     history.summaryText = &label(historyScreen, "HistorySummary", {60, 240, 960, 480}, "", 44);
     history.foundText = &label(historyScreen, "HistoryFound", {60, 760, 960, 240}, "", 44);
@@ -154,15 +154,18 @@ void GameScene::buildOddsAndHistory()
         });
         box.expectedOpening.set(&odds, [](OddsScreen& screen, const std::string& boxKind) { return screen.expectedFor(boxKind); });
         box.openOdds.set(&odds, [](OddsScreen& screen, const std::string& boxKind) { screen.ShowOdds(boxKind); });
-        engine::Button& info = button(box.open.get(), "OddsButton", {40, 40, 110, 110}, "icon/odds");
+        engine::Button& info = button(box.open.get(), "OddsButton", {40, 40, 150, 150}, "icon/odds");
         info.bind(box, "ShowOdds");
         bindSound(info, "navigation");
     }
     const std::pair<const char*, const char*> menuButtons[] = {{"BigBoxButton", "bigBox"}, {"MegaBoxButton", "megabox"}, {"FreeBoxButton", "box"}};
     for (const auto& [buttonName, kind] : menuButtons) {
         const engine::Button& boxButton = child<engine::Button>(mainMenu(), buttonName);
+        // Over the box's right shoulder, in the row between the bar of screens and the boxes:
+        // clear of the screens' captions and of what the box's picture carries (the free
+        // box's advert badge), with room round it for a finger.
         engine::Button& info = button(mainMenu(), std::string(buttonName) + "Odds",
-                                      {boxButton.layout.x + boxButton.layout.w - 90, boxButton.layout.y - 30, 100, 100}, "icon/odds");
+                                      {boxButton.layout.x + boxButton.layout.w - 130, boxButton.layout.y - 150, 130, 130}, "icon/odds");
         info.bind(odds, "ShowOdds", std::string(kind));
         bindSound(info, "navigation");
     }

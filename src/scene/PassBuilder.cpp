@@ -23,17 +23,18 @@ void GameScene::buildPass()
     manager.player = player_;
     manager.notFullColor = {0.55f, 0.5f, 0.8f, 1};
     entryButton(pass, "PassButton", "icon/pass", "Pass");
-    look::title(pass, "PassTitle", {40, 60, 860, 110}, "Skirm Pass");
+    look::title(pass, "PassTitle", {150, 60, 780, 110}, "Skirm Pass");
     closeButton(pass);
 
     engine::Panel& header = panel(pass, "PassHeader", {0, 190, 1080, 230});
     manager.lvlText = &label(header, "PassLevel", {40, 20, 180, 180}, "1", 80);
-    manager.sliderCount = &make<engine::Slider>(header, "PassProgress", {240, 70, 560, 50}, 0.0f, 75.0f);
-    manager.countToken = &label(header, "PassCount", {240, 130, 560, 70}, "0 / 75", 44);
-    engine::Button& offer = button(header, "PassOffer", {820, 30, 220, 170}, "button/buy-pass");
-    look::caption(offer, "Buy Pass");
+    manager.sliderCount = &make<engine::Slider>(header, "PassProgress", {240, 70, 500, 50}, 0.0f, 75.0f);
+    manager.countToken = &label(header, "PassCount", {240, 130, 500, 70}, "0 / 75", 44);
+    // On one line, with room on either side of it.
+    engine::Button& offer = button(header, "PassOffer", {770, 40, 280, 150}, "button/buy-pass");
+    look::caption(offer, "Buy Pass", 0, 46);
     manager.activeSkirmPass = &offer;
-    manager.resurs = &image(header, "PassOwned", {820, 30, 220, 170}, "mark/pass-owned");
+    manager.resurs = &image(header, "PassOwned", {770, 40, 280, 150}, "mark/pass-owned");
     manager.resurs->hide();
 
     engine::Panel& row = panel(pass, "Tiers", {0, 450, 1080, 1400});
@@ -63,7 +64,8 @@ void GameScene::buildPass()
 
         tier.countLvl = &image(column, "TierBadge" + n, {(kTierWidth - 140) / 2, 500, 120, 120}, "badge/level");
         tier.countLvl->color = {0.45f, 0.45f, 0.6f, 1};
-        label(*tier.countLvl, "TierNumber" + n, {0, 0, 120, 120}, std::to_string(authored.lvlSkirmPass + 1), 52);
+        // The medallion turns white once reached: its number is dark on it either way.
+        label(*tier.countLvl, "TierNumber" + n, {0, 0, 120, 120}, std::to_string(authored.lvlSkirmPass + 1), 52).style.role = "ink";
         auto& slider = make<engine::Slider>(column, "TierSlider" + n, {0, 650, kTierWidth, 30}, authored.min, authored.max);
         manager.sliderPass.emplace_back("SkirmPassManager.sliderPass", &slider);
 
@@ -82,7 +84,7 @@ void GameScene::buildPass()
     label(purchase, "PassPurchaseText", {90, 560, 900, 300},
           "Every tier's second reward, the pass character Fung, and more boxes along the way.", 40);
     engine::Button& buy = button(purchase, "PassBuy", {290, 1000, 500, 170}, "button/buy-gems");
-    label(buy, "PassPrice", {0, 0, 500, 170}, std::to_string(SkirmPassManager::kPassPrice), 64);
+    label(buy, "PassPrice", {0, 0, 500, 170}, std::to_string(SkirmPassManager::kPassPrice), 64).style.role = "title ink";
     buy.bind(manager, "BuySkirmPass");
     offer.bind(switchOf(purchase), "Show");
     bindSound(offer, "navigation");
@@ -113,7 +115,7 @@ void GameScene::buildPass()
     manager.countGems = &label(gems, "PassGemsAmount", {190, 850, 700, 140}, "", 96);
 
     // The pass summary on the main menu.
-    engine::Button& summary = button(mainMenu(), "PassSummary", {40, 1100, 1000, 140}, "panel/pass-summary");
+    engine::Button& summary = button(mainMenu(), "PassSummary", {40, 950, 1000, 140}, "panel/pass-summary");
     summary.bind(switchOf(mainMenu()), "Hide");
     summary.bind(switchOf(pass), "Show");
     bindSound(summary, "navigation");

@@ -13,7 +13,7 @@ void GameScene::buildShop()
 {
     engine::Panel& shop = screen(scene_.root(), "Shop", false, look::hex(0x173a66));
     entryButton(shop, "ShopButton", "icon/shop", "Shop");
-    look::title(shop, "ShopTitle", {40, 60, 860, 110}, "Exchange");
+    look::title(shop, "ShopTitle", {150, 60, 780, 110}, "Exchange");
     closeButton(shop);
     for (std::size_t i = 0; i < content_.shop.size(); ++i) {
         const OfferContent& authored = content_.shop[i];
