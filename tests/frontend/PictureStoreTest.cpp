@@ -29,7 +29,6 @@ TEST(PictureStore, GivesBackOnlyThePictureItKeptForTheSameBuildAndContent)
         EXPECT_TRUE(store.load("panel", 3, 2).pixels.empty()) << "nothing is kept yet";
         store.save("panel", 3, 2, {pixels(3, 2, 7), "note panel"});
         store.save("box/big", 4, 4, {pixels(4, 4, 9), "note box/big"});
-        store.flush();
         EXPECT_EQ(store.load("panel", 3, 2).pixels, pixels(3, 2, 7));
         EXPECT_EQ(store.load("box/big", 4, 4).pixels, pixels(4, 4, 9));
         EXPECT_EQ(store.load("box/big", 4, 4).note, "note box/big");
@@ -47,7 +46,6 @@ TEST(PictureStore, PaintsAgainWhatIsBrokenOrNotAPicture)
     const fs::path folder = dir.path() / "pictures";
     sdl::PictureStore store(folder, "build");
     store.save("panel", 3, 2, {pixels(3, 2, 7), "note panel"});
-    store.flush();
     fs::path file;
     for (const auto& entry : fs::directory_iterator(folder)) file = entry.path();
     ASSERT_FALSE(file.empty());
@@ -59,7 +57,6 @@ TEST(PictureStore, PaintsAgainWhatIsBrokenOrNotAPicture)
     fs::resize_file(file, size + 1);
     EXPECT_TRUE(store.load("panel", 3, 2).pixels.empty());
     store.save("panel", 3, 2, {pixels(3, 2, 7), "note panel"});
-    store.flush();
     ASSERT_EQ(store.load("panel", 3, 2).pixels, pixels(3, 2, 7));
     fs::rename(file, dir.path() / "outside"); // the very picture, but reached through a link
     fs::create_symlink(dir.path() / "outside", file);
@@ -71,7 +68,6 @@ TEST(PictureStore, PaintsAgainWhatIsBrokenOrNotAPicture)
 
     // Written again over whatever was there, it is found again.
     store.save("panel", 3, 2, {pixels(3, 2, 5), "note panel"});
-    store.flush();
     EXPECT_EQ(store.load("panel", 3, 2).pixels, pixels(3, 2, 5));
 }
 

@@ -256,7 +256,6 @@ TEST_F(SceneViewTest, APictureKeptFromAnEarlierRunIsDrawnAsPainted)
         first.setPictureStore(&store);
         for (int frame = 0; frame < 30; ++frame) first.draw(clock += 0.05); // past the transitions
         painted = picture();
-        store.flush();
     }
     ASSERT_FALSE(std::filesystem::is_empty(kept.path())) << "nothing was kept";
     sdl::PictureStore store(kept.path(), "build");

@@ -40,20 +40,7 @@ bool writeAll(int fd, const void* data, std::size_t size)
 
 } // namespace
 
-PictureStore::PictureStore(fs::path folder, std::string identity) : folder_(std::move(folder)), identity_(std::move(identity))
-{
-    writer_ = std::thread([this] { serve(); });
-}
-
-PictureStore::~PictureStore()
-{
-    {
-        std::lock_guard lock(mutex_);
-        stopping_ = true;
-    }
-    wake_.notify_all();
-    writer_.join();
-}
+PictureStore::PictureStore(fs::path folder, std::string identity) : folder_(std::move(folder)), identity_(std::move(identity)) {}
 
 std::string PictureStore::headerOf(std::string_view key, int w, int h) const
 {
@@ -110,63 +97,37 @@ PictureStore::Kept PictureStore::load(std::string_view key, int w, int h) const
     return kept;
 }
 
-void PictureStore::save(std::string_view key, int w, int h, Kept picture)
+void PictureStore::save(std::string_view key, int w, int h, const Kept& picture)
 {
-    if (w <= 0 || h <= 0 || picture.pixels.size() != static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4 ||
-        picture.note.find('\n') != std::string::npos || picture.note.size() > kLongestHeader / 2)
-        return;
-    {
-        // What waits to be written is memory held: past a few pictures' worth, one is left to
-        // be painted and kept another time.
-        std::lock_guard lock(mutex_);
-        if (!pending_.empty() && pendingBytes_ + picture.pixels.size() > kMostPendingBytes) return;
-        pendingBytes_ += picture.pixels.size();
-        pending_.push_back({std::string(key), w, h, std::move(picture)});
-    }
-    wake_.notify_all();
+    if (picture.pixels.size() != static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4) return;
+    save(key, w, h, picture.pixels.data(), w * 4, picture.note);
 }
 
-void PictureStore::flush()
+void PictureStore::save(std::string_view key, int w, int h, const std::uint8_t* rows, int pitch, const std::string& note)
 {
-    std::unique_lock lock(mutex_);
-    idle_.wait(lock, [this] { return pending_.empty() && !writing_; });
-}
-
-void PictureStore::serve()
-{
-    std::unique_lock lock(mutex_);
-    bool pruned = false;
-    for (;;) {
-        wake_.wait(lock, [this] { return stopping_ || !pending_.empty(); });
-        if (pending_.empty()) return; // stopping, with nothing left to write
-        Pending next = std::move(pending_.front());
-        pending_.pop_front();
-        pendingBytes_ -= next.picture.pixels.size();
-        writing_ = true;
-        lock.unlock();
-        write(next);
-        if (!pruned) prune(); // once a run, before the folder grows by this run's pictures
-        pruned = true;
-        lock.lock();
-        writing_ = false;
-        if (pending_.empty()) idle_.notify_all();
-    }
-}
-
-void PictureStore::write(const Pending& picture)
-{
+    if (w <= 0 || h <= 0 || pitch < w * 4 || note.find('\n') != std::string::npos || note.size() > kLongestHeader / 2) return;
+    if (!pruned_) prune();
+    pruned_ = true;
     std::error_code ec;
     fs::create_directories(folder_, ec);
     ::chmod(folder_.c_str(), 0700);
     std::string temporary = (folder_ / "picture.tmp-XXXXXX").string();
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0) return;
-    const std::string header = headerOf(picture.key, picture.w, picture.h) + picture.picture.note + "\n";
-    const bool written = writeAll(fd, header.data(), header.size()) && writeAll(fd, picture.picture.pixels.data(), picture.picture.pixels.size());
+    const std::string header = headerOf(key, w, h) + note + "\n";
+    const std::size_t row = static_cast<std::size_t>(w) * 4;
+    bool written = writeAll(fd, header.data(), header.size());
+    for (int y = 0; written && y < h;) {
+        std::vector<iovec> parts;
+        std::size_t size = 0;
+        for (; y < h && parts.size() < 512; ++y, size += row)
+            parts.push_back({const_cast<std::uint8_t*>(rows + static_cast<std::ptrdiff_t>(y) * pitch), row});
+        written = ::writev(fd, parts.data(), static_cast<int>(parts.size())) == static_cast<ssize_t>(size);
+    }
     ::close(fd);
     // A whole picture or none: renamed into place once written (it may be lost in a crash,
     // and is then painted again).
-    if (!written || std::rename(temporary.c_str(), fileOf(picture.key, picture.w, picture.h).c_str()) != 0) ::unlink(temporary.c_str());
+    if (!written || std::rename(temporary.c_str(), fileOf(key, w, h).c_str()) != 0) ::unlink(temporary.c_str());
 }
 
 void PictureStore::prune()

@@ -153,7 +153,7 @@ private:
     const Texture* artTexture(const std::string& key, int w, int h, const Painter& paint, const SDL_Rect* stretchTo = nullptr);
     // The parts of artTexture: painting into the texture, and the picture kept between runs.
     bool paintInto(SDL_Texture* t, Texture& made, int w, int h, const Painter& paint, const SDL_Rect* stretchTo);
-    std::vector<std::uint8_t> pixelsOf(SDL_Texture* t, int w, int h);
+    void keep(SDL_Texture* t, const Texture& made, const std::string& key);
     bool loadKept(SDL_Texture* t, Texture& made, const std::string& key);
     static std::string measureNote(const Texture& t);
     static bool readMeasure(const std::string& note, Texture& t);

@@ -68,10 +68,7 @@ const SceneView::Texture* SceneView::artTexture(const std::string& key, int w, i
     bool ok = store_ && loadKept(t, made, keptKey);
     if (!ok) {
         ok = paintInto(t, made, w, h, paint, stretchTo);
-        if (ok && store_) {
-            PictureStore::Kept kept{pixelsOf(t, tw, th), measureNote(made)};
-            if (!kept.pixels.empty()) store_->save(keptKey, tw, th, std::move(kept));
-        }
+        if (ok && store_) keep(t, made, keptKey);
     }
     if (!ok) {
         SDL_DestroyTexture(t);
@@ -115,19 +112,19 @@ bool SceneView::paintInto(SDL_Texture* t, Texture& made, int w, int h, const Pai
     return ok;
 }
 
-std::vector<std::uint8_t> SceneView::pixelsOf(SDL_Texture* t, int w, int h)
+void SceneView::keep(SDL_Texture* t, const Texture& made, const std::string& key)
 {
-    if (!frame_.software()) return std::exchange(keptPixels_, {});
+    const std::string note = measureNote(made);
+    if (!frame_.software()) {
+        if (!keptPixels_.empty()) store_->save(key, made.w, made.h, PictureStore::Kept{std::exchange(keptPixels_, {}), note});
+        return;
+    }
+    // Written straight from the texture's own pixels.
     void* data = nullptr;
     int pitch = 0;
-    std::vector<std::uint8_t> pixels;
-    if (SDL_LockTexture(t, nullptr, &data, &pitch) != 0) return pixels;
-    pixels.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
-    for (int y = 0; y < h; ++y)
-        std::memcpy(&pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) * 4], static_cast<const std::uint8_t*>(data) + static_cast<std::ptrdiff_t>(y) * pitch,
-                    static_cast<std::size_t>(w) * 4);
+    if (SDL_LockTexture(t, nullptr, &data, &pitch) != 0) return;
+    store_->save(key, made.w, made.h, static_cast<const std::uint8_t*>(data), pitch, note);
     SDL_UnlockTexture(t);
-    return pixels;
 }
 
 bool SceneView::loadKept(SDL_Texture* t, Texture& made, const std::string& key)
