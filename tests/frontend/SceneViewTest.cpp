@@ -276,6 +276,44 @@ TEST_F(SceneViewTest, APictureKeptFromAnEarlierRunIsDrawnAsPainted)
     EXPECT_FALSE(picture() == painted);
 }
 
+// What is hidden is painted ahead into the kept pictures, and nothing else is done with it:
+// the window does not wake for it, and its showing reads the pictures back.
+TEST_F(SceneViewTest, PicturesOfWhatIsHiddenArePaintedAheadIntoTheKeptOnes)
+{
+    Panel& shownScreen = scene.root().add<Panel>("Shown");
+    shownScreen.layout = {0, 0, 1080, 1920};
+    shownScreen.style.role = "screen";
+    shownScreen.style.fill = {0.3f, 0.2f, 0.6f, 1};
+    Panel& hidden = scene.root().add<Panel>("Hidden");
+    hidden.layout = {0, 0, 1080, 1920};
+    hidden.style.role = "screen";
+    hidden.style.fill = {0.8f, 0.3f, 0.2f, 1};
+    Counter& counter = scene.attach<Counter>(hidden);
+    buttonAt(hidden, "Go", {100, 600, 400, 160}, counter);
+    hidden.hide();
+    for (int frame = 0; frame < 30; ++frame) view->draw(clock += 0.05);
+    ASSERT_FALSE(view->paintAhead(1)) << "there is nowhere to keep pictures: nothing to paint ahead";
+
+    testing::TempDir kept;
+    sdl::PictureStore store(kept.path(), "build");
+    view->setPictureStore(&store);
+    const auto keptCount = [&] {
+        int n = 0;
+        for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(kept.path())) ++n;
+        return n;
+    };
+    while (view->paintAhead(0.001)) {
+    }
+    EXPECT_GE(keptCount(), 2) << "the hidden screen and its button";
+    EXPECT_FALSE(view->moving());
+    EXPECT_FALSE(view->paintAhead(1)) << "painted once";
+
+    hidden.show();
+    const int before = keptCount();
+    for (int frame = 0; frame < 30; ++frame) view->draw(clock += 0.05);
+    EXPECT_EQ(keptCount(), before) << "its showing painted its pictures again, at other sizes than those painted ahead";
+}
+
 TEST_F(SceneViewTest, ADragThatScrollsIsNotATapButAStillPressIs)
 {
     Panel& row = scene.root().add<Panel>("Row");

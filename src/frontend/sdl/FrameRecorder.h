@@ -51,6 +51,8 @@ public:
     void fill(const SDL_Rect& r, Mod colour);
     // Draws what was recorded, and forgets it.
     void flush();
+    // Forgets what was recorded, undrawn.
+    void discard() { ops_.clear(); }
 
 private:
     // A copy of a texture, or a fill (no texture; `mod` is its colour), with the clip

@@ -33,6 +33,8 @@ namespace {
 // The placements the game's adverts component asks for; announced ready with the service.
 const std::vector<std::string> kPlacements = {"Rewarded_Android", "Interstitial_Android"};
 constexpr std::uint64_t kFrameMs = 16; // a frame every 1/60 s while something moves
+constexpr double kPaintAheadSeconds = 0.006;
+constexpr std::uint64_t kPaintAheadMargin = 6; // ms left free before a frame that is due
 
 // The window's icon: the mega box, drawn like everything else.
 void setIcon(SDL_Window* window, const Art& art)
@@ -120,6 +122,7 @@ private:
     {
         const std::uint64_t now = SDL_GetTicks64();
         if (busy_) return static_cast<long long>(std::max<std::uint64_t>(lastFrameMs_ + kFrameMs, now) - now);
+        if (paintingAhead_) return 0;
         std::uint64_t due = std::numeric_limits<std::uint64_t>::max();
         const engine::Ticks next = services_.scheduler().nextDue();
         if (next != std::numeric_limits<engine::Ticks>::max()) {
@@ -164,6 +167,11 @@ private:
         busy_ = changed || moving || view_->moving();
         if (!busy_) view_->rest();
         dirty_ = false;
+        // Time to spare before the next frame, or none due: pictures of what is hidden are
+        // painted ahead (a few milliseconds at a time, so that a tap is not kept waiting).
+        const std::uint64_t spent = SDL_GetTicks64() - lastFrameMs_;
+        if (!busy_) paintingAhead_ = view_->paintAhead(kPaintAheadSeconds);
+        else if (spent + kPaintAheadMargin < kFrameMs) paintingAhead_ = view_->paintAhead(static_cast<double>(kFrameMs - kPaintAheadMargin - spent) / 1000);
     }
 
     void draw()
@@ -224,7 +232,7 @@ private:
 
     std::recursive_mutex mutex_; // the main loop and the event filter take turns with the game
     std::uint64_t startMs_ = 0, pausedMs_ = 0, lastFrameMs_ = 0;
-    bool busy_ = true, dirty_ = false, quit_ = false, quitDone_ = false, inBackground_ = false;
+    bool busy_ = true, paintingAhead_ = false, dirty_ = false, quit_ = false, quitDone_ = false, inBackground_ = false;
     std::uint64_t lastTurn_ = 0; // the scene's digest at the end of the last turn
 };
 

@@ -69,6 +69,10 @@ public:
     void draw(double now);
     // No frame is due for a while: what was kept for the next one is let go (a screenful).
     void rest();
+    // Paints pictures of what is hidden ahead of their showing, for about `seconds`; whether
+    // some are left to paint.
+    bool paintAhead(double seconds);
+
     // Handles one event; returns whether it may have changed what is drawn.
     bool handle(const SDL_Event& event, double now);
     // Advances flicks; returns whether anything still moves (a frame is wanted).
@@ -165,6 +169,8 @@ private:
     void measure(Texture& t, const void* pixels, int pitch, Uint32 format) const;
     const TextLayout& fitText(const std::string& text, Face face, int px, int w, int h);
     void evict();
+    void listAhead(const engine::SceneObject& object, float originX, float originY, const engine::Rect& stage);
+    void paintPicturesOf(const Placed& p);
     SDL_Rect pixelRect(const engine::Rect& design) const;
     void setClip(const engine::Rect& clip);
     void clearClip();
@@ -176,6 +182,8 @@ private:
     SDL_Window* window_ = nullptr;
     TextureFormats formats_;
     PictureStore* store_ = nullptr;
+    std::vector<Placed> ahead_; // what is hidden, to paint ahead at this output size
+    int aheadW_ = -1, aheadH_ = -1;
     std::vector<std::uint8_t> keptPixels_; // what was last painted, to keep, where it cannot be read back
     bool clipped_ = false; // a clip rectangle is set, in pixels:
     SDL_Rect clip_{0, 0, 0, 0};
