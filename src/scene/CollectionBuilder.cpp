@@ -107,6 +107,7 @@ void GameScene::buildCollection()
     upgrade.bind(manager, "UpgradeSkirrmer");
     manager._UpgradeButton = &upgrade;
     manager._skirmerCoinsText = &label(upgrade, "CharacterCost", {120, 40, 300, 90}, "", 56);
+    priceOn(manager._skirmerCoinsText.get(), nullptr, &SaveSkirmerList::coins); // refused for want of points too: shaken by the upgrade
     engine::Button& choose = button(view, "CharacterChoose", {60, 1540, 460, 170}, "button/choose");
     look::caption(choose, "Choose");
     choose.bind(manager, "ChooseSkirmer");

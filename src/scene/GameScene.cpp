@@ -3,6 +3,7 @@
 #include "engine/ObjectSwitch.h"
 #include "scene/Build.h"
 #include "scene/Look.h"
+#include "shell/PriceTag.h"
 
 namespace skirmbox {
 
@@ -88,6 +89,17 @@ engine::Panel& GameScene::rewardScreen(const std::string& panelName, engine::Col
     engine::Panel& overlay = rewardPanel(scene_.root(), panelName);
     build::screenBackground(overlay, background);
     return overlay;
+}
+
+void GameScene::priceOn(engine::TextLabel& label, engine::Button* buyer, std::int32_t SaveSkirmerList::*balance)
+{
+    auto& tag = scene_.attach<PriceTag>(label);
+    tag.jsonScript = jsonScript_;
+    tag.label = &label;
+    tag.balance = balance;
+    tag.affordable = label.color;
+    // Before the purchase, so that it sees the balance the purchase is refused on.
+    if (buyer) buyer->bindings.insert(buyer->bindings.begin(), engine::Binding{&tag, "Check", {}});
 }
 
 engine::Panel& GameScene::boxScreen(const std::string& kind) const

@@ -7,6 +7,7 @@
 #include "engine/Scene.h"
 #include "scene/Build.h"
 #include "scene/Content.h"
+#include "state/SaveRecord.h"
 #include "state/Skirmer.h"
 
 #include <functional>
@@ -103,6 +104,9 @@ private:
     void bindSound(engine::Button& button, std::string_view role);
     // What a purchase sounds like: the role's sound when paid, the error when refused.
     std::function<void(bool paid)> purchaseSound(std::string_view paidRole);
+    // Makes `label` the price of what `buyer` buys, paid from `balance`: dimmed while the
+    // player cannot pay it, shaken when they tap for it anyway (see PriceTag).
+    void priceOn(engine::TextLabel& label, engine::Button* buyer, std::int32_t SaveSkirmerList::*balance);
 
     const Content& content_;
     engine::Platform& platform_;

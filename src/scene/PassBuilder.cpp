@@ -82,8 +82,8 @@ void GameScene::buildPass()
     label(purchase, "PassPurchaseText", {90, 560, 900, 300},
           "Every tier's second reward, the pass character Fung, and more boxes along the way.", 40);
     engine::Button& buy = button(purchase, "PassBuy", {290, 1000, 500, 170}, "button/buy-gems");
-    label(buy, "PassPrice", {0, 0, 500, 170}, std::to_string(SkirmPassManager::kPassPrice), 64);
     buy.bind(manager, "BuySkirmPass");
+    priceOn(label(buy, "PassPrice", {0, 0, 500, 170}, std::to_string(SkirmPassManager::kPassPrice), 64), &buy, &SaveSkirmerList::gems);
     offer.bind(switchOf(purchase), "Show");
     bindSound(offer, "navigation");
 

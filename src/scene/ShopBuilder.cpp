@@ -32,7 +32,7 @@ void GameScene::buildShop()
         if (!authored.bindings.empty() && std::holds_alternative<std::int32_t>(authored.bindings.front().arg))
             price = std::to_string(-static_cast<long long>(std::get<std::int32_t>(authored.bindings.front().arg))) +
                     (givesGems ? " coins" : " gems");
-        label(offer, "OfferPrice" + n, {20, 380, 420, 100}, price, 44);
+        priceOn(label(offer, "OfferPrice" + n, {20, 380, 420, 100}, price, 44), &offer, givesGems ? &SaveSkirmerList::coins : &SaveSkirmerList::gems);
         shop_.push_back(&manager);
     }
 }

@@ -81,7 +81,10 @@ void GameScene::buildSounds()
     const std::string upgrade = soundFor("upgrade");
     const auto entry = std::find_if(content_.sounds.begin(), content_.sounds.end(), [&](const Source& s) { return s.nameSource == upgrade; });
     if (entry != content_.sounds.end()) upgrades.audioClip = entry->audioClip;
-    upgrades.onRefused = [&sources, refused = soundFor("refusedPurchase")] { sources.PlaySource(refused); };
+    upgrades.onRefused = [&sources, refused = soundFor("refusedPurchase"), &upgrades] {
+        sources.PlaySource(refused);
+        ++upgrades._skirmerCoinsText->refusals;
+    };
 
     for (const auto& [instanceName, component] : instances_) {
         auto* box = dynamic_cast<BoxController*>(component);
