@@ -45,14 +45,17 @@ void GameScene::buildMainMenu()
     header.style.fill = look::kBar;
     player_->_coins = &label(header, "CoinsText", {40, 40, 300, 80}, "0");
     look::counter(player_->_coins.get(), "reward/coins");
+    look::addRole(player_->_coins->style, "tally");
     player_->_gems = &label(header, "GemsText", {380, 40, 300, 80}, "0");
     look::counter(player_->_gems.get(), "reward/gems");
+    look::addRole(player_->_gems->style, "tally");
     player_->trophyValue = &label(header, "TrophyText", {720, 40, 320, 80}, "0");
     look::counter(player_->trophyValue.get(), "icon/trophy-road");
     player_->_rangImg = &image(header, "RankIcon", {40, 150, 100, 100}, "rank/0");
     player_->sliderMain = &make<engine::Slider>(header, "TrophySlider", {160, 180, 700, 40}, 0.0f, 1.0f);
     player_->awrdMain = &image(header, "NextRewardIcon", {880, 150, 100, 100}, "reward/box");
     player_->_mainSprite = &image(menu, "MainSkirmer", {240, 420, 600, 600}, "portrait/none");
+    player_->_mainSprite->style.role = "pop"; // a newly chosen character greets the player
 
     engine::Button& soundOn = button(menu, "SoundOn", {940, 280, 110, 110}, "icon/sound-on");
     soundOn.bind(*settings_, "MusicSettings", std::string("off"));

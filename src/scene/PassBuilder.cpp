@@ -7,11 +7,28 @@
 #include "state/JSONScript.h"
 #include "state/Player.h"
 #include "tracks/MainManager.h"
+#include "tracks/RewardsWaiting.h"
 #include "tracks/SkirmPassManager.h"
 
 namespace skirmbox {
 
 using namespace build;
+
+namespace {
+
+// A count of rewards waiting, in a red disc on the corner of the way in to them.
+engine::TextLabel& waitingBadge(engine::Button& entry)
+{
+    engine::TextLabel& badge = look::deco(entry, entry.name() + "Waiting", {entry.layout.w - 70, -14, 84, 84}, "", 40, engine::Color::white());
+    badge.style.fill = look::hex(0xe8344e);
+    badge.style.outline = look::kInk;
+    badge.style.corner = 42;
+    badge.style.bold = true;
+    badge.hide();
+    return badge;
+}
+
+} // namespace
 
 void GameScene::buildPass()
 {
@@ -22,7 +39,7 @@ void GameScene::buildPass()
     manager.jsonScript = jsonScript_;
     manager.player = player_;
     manager.notFullColor = {0.55f, 0.5f, 0.8f, 1};
-    entryButton(pass, "PassButton", "icon/pass", "Pass");
+    engine::Button& entry = entryButton(pass, "PassButton", "icon/pass", "Pass");
     look::title(pass, "PassTitle", {40, 60, 860, 110}, "Skirm Pass");
     closeButton(pass);
 
@@ -76,14 +93,18 @@ void GameScene::buildPass()
         manager.skirmPassItems.push_back(std::move(tier));
     }
 
-    engine::Panel& purchase = rewardPanel(pass, "PassPurchase");
+    engine::Panel& purchase = rewardPanel(pass, "PassPurchase", Dismiss::Close);
     manager.panelBP = &purchase;
     label(purchase, "PassPurchaseTitle", {90, 400, 900, 120}, "Unlock the bought track", 64);
     label(purchase, "PassPurchaseText", {90, 560, 900, 300},
           "Every tier's second reward, the pass character Fung, and more boxes along the way.", 40);
-    engine::Button& buy = button(purchase, "PassBuy", {290, 1000, 500, 170}, "button/buy-gems");
+    // The button says what it buys (the pass) and what it costs (gems).
+    engine::Button& buy = button(purchase, "PassBuy", {240, 1000, 600, 170}, "button/buy-gems");
     buy.bind(manager, "BuySkirmPass");
-    priceOn(label(buy, "PassPrice", {0, 0, 500, 170}, std::to_string(SkirmPassManager::kPassPrice), 64), &buy, &SaveSkirmerList::gems);
+    image(buy, "LookPassBuyIcon", {40, 20, 130, 130}, "icon/pass");
+    image(buy, "LookPassBuyGems", {220, 35, 100, 100}, "reward/gems");
+    priceOn(label(buy, "PassPrice", {320, 0, 230, 155}, std::to_string(SkirmPassManager::kPassPrice), 64), &buy, &SaveSkirmerList::gems,
+            look::hex(0x1d5a36));
     offer.bind(switchOf(purchase), "Show");
     bindSound(offer, "navigation");
 
@@ -121,6 +142,13 @@ void GameScene::buildPass()
     manager.sliderMainCount = &make<engine::Slider>(summary, "PassSummaryProgress", {140, 40, 600, 40}, 0.0f, 75.0f);
     manager.countMainToken = &label(summary, "PassSummaryCount", {760, 30, 220, 80}, "0 / 75", 40);
     instance<MainManager>("mainManager").skirmPassManager = &manager;
+
+    auto& waiting = scene_.attach<RewardsWaiting>(navBar());
+    waiting.jsonScript = jsonScript_;
+    waiting.trophyManager = trophyManager_;
+    waiting.skirmPassManager = &manager;
+    waiting.roadBadge = &waitingBadge(child<engine::Button>(navBar(), "TrophyRoadButton"));
+    waiting.passBadge = &waitingBadge(entry);
 }
 
 } // namespace skirmbox

@@ -63,7 +63,8 @@ void GameScene::bindSound(engine::Button& button, std::string_view role)
 std::function<void(bool paid)> GameScene::purchaseSound(std::string_view paidRole)
 {
     SourceManager& sources = built(sources_, "named sounds");
-    return [&sources, paid = soundFor(paidRole), refused = soundFor("refusedPurchase")](bool wasPaid) {
+    return [this, &sources, paid = soundFor(paidRole), refused = soundFor("refusedPurchase")](bool wasPaid) {
+        purchaseRefused_ = !wasPaid;
         sources.PlaySource(wasPaid ? paid : refused);
     };
 }

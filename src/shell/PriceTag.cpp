@@ -18,13 +18,15 @@ std::int32_t priceIn(const std::string& text)
 
 } // namespace
 
-PriceTag::PriceTag() : engine::Component("PriceTag") { expose("Check", &PriceTag::Check); }
+PriceTag::PriceTag() : engine::Component("PriceTag") { expose("Answer", &PriceTag::Answer); }
 
 bool PriceTag::canPay() const { return jsonScript->saveSkirmerList.*balance >= priceIn(label->text); }
 
-void PriceTag::Check()
+void PriceTag::Answer()
 {
-    if (!canPay()) ++label->refusals;
+    if (!purchaseRefused || !*purchaseRefused) return;
+    *purchaseRefused = false;
+    ++label->refusals;
 }
 
 void PriceTag::update() { label->color = canPay() ? affordable : unaffordable; }

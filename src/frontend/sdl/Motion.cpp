@@ -107,6 +107,12 @@ void Motion::noticeChanges(const engine::SceneObject& object, Track& track, bool
         }
         track.text = label.text;
     }
+    if (object.kind() == engine::ObjectKind::Image && style.hasRole("pop")) {
+        // A picture that changed while it was away pops too, when it is seen again.
+        const std::string& sprite = static_cast<const engine::Image&>(object).sprite.name;
+        if (walk_ > 1 && !track.text.empty() && sprite != track.text) track.changedAt = now_;
+        track.text = sprite;
+    }
     if (object.kind() == engine::ObjectKind::Image && style.hasRole("ease")) {
         const auto& image = static_cast<const engine::Image&>(object);
         if (wasShown && image.fill() != track.fill) {
@@ -218,7 +224,10 @@ Motion::Effect Motion::visit(const engine::SceneObject& object, bool fullScreen)
     }
     if (track->changedAt >= 0) {
         const double age = now_ - track->changedAt;
-        if (age < kPopSeconds && object.style.hasRole("pop")) effect.scale *= 1 + 0.3f * static_cast<float>(std::sin(3.14159265 * age / kPopSeconds));
+        if (age < kPopSeconds && object.style.hasRole("pop")) {
+            const float swell = object.kind() == engine::ObjectKind::Image ? 0.12f : 0.3f;
+            effect.scale *= 1 + swell * static_cast<float>(std::sin(3.14159265 * age / kPopSeconds));
+        }
         if (age < std::max({kPopSeconds, kTallySeconds, kEaseSeconds})) activeThisWalk_ = true;
     }
 

@@ -6,7 +6,8 @@
 // before the box opens. Each opening starts when the animator's closed box (a sibling
 // button showing the animator's sprite) is hidden by the tap while the flag is set. The first look at a scene has no transitions: it is the baseline.
 // What the player asked for and could not pay shakes (the object's refusals went up); a
-// label with the "pop" role swells for a moment when its text changes, one with the "tally"
+// label with the "pop" role swells for a moment when its text changes (a picture with it,
+// when its sprite has changed since it was last seen), one with the "tally"
 // role rolls its number from the old value to the new, and a bar with the "ease" role
 // glides to a new fill. A screen that closes (a whole-screen panel that swallows taps)
 // leaves what lay under it deaf to taps for a moment, so that a quick second tap meant for
