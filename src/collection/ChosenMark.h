@@ -17,6 +17,7 @@ public:
     engine::Ref<SkirmersManager> skirmersManager{"ChosenMark.skirmersManager"};
     engine::Ref<engine::SceneObject> mark{"ChosenMark.mark"};
 
+    void onShown() override { update(); } // up to date from the first picture
     void update() override
     {
         bool chosen = false;

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <string>
+#include <optional>
 #include <string_view>
 
 namespace skirmbox::look {
@@ -51,5 +52,19 @@ engine::TextLabel& deco(engine::SceneObject& parent, const std::string& name, en
 void counter(engine::TextLabel& label, const std::string& icon);
 // A caption on a pill button: its text, in the title face, over the pill's face.
 void caption(engine::Button& button, const std::string& text, float insetLeft = 0);
+// How much of its reward a track's reward button gives, as the amount its bindings pass
+// (coins, gems, power points): shown under the reward's icon. Nothing for a reward that is
+// one of a kind (a box, a character).
+std::optional<std::int32_t> countedAmount(const std::string& operation, const engine::Arg& arg);
+template <class Specs>
+void rewardAmount(engine::Button& reward, const Specs& bindings, engine::Rect where)
+{
+    for (const auto& binding : bindings)
+        if (const auto amount = countedAmount(binding.operation, binding.arg)) {
+            engine::TextLabel& shown = deco(reward, reward.name() + "Amount", where, std::to_string(*amount), 56, engine::Color::white());
+            shown.style.bold = true;
+            return;
+        }
+}
 
 } // namespace skirmbox::look

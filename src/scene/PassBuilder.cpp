@@ -6,6 +6,7 @@
 #include "scene/Look.h"
 #include "state/JSONScript.h"
 #include "state/Player.h"
+#include "tracks/ClaimMarks.h"
 #include "tracks/MainManager.h"
 #include "tracks/RewardsWaiting.h"
 #include "tracks/SkirmPassManager.h"
@@ -56,6 +57,11 @@ void GameScene::buildPass()
     engine::Panel& row = panel(pass, "Tiers", {0, 450, 1080, 1400});
     row.style.scrollsX = true;
     constexpr float kTierWidth = 260;
+    auto& marks = scene_.attach<ClaimMarks>(pass);
+    marks.jsonScript = jsonScript_;
+    // Where a reward's padlock or check stands, as on the trophy road: its lower right corner.
+    const engine::Rect markAt{kTierWidth - 120, 330, 70, 70};
+    const engine::Rect amountAt{10, 280, kTierWidth - 60, 70};
     for (std::size_t i = 0; i < content_.pass.size(); ++i) {
         const PassTierContent& authored = content_.pass[i];
         const std::string n = std::to_string(i);
@@ -76,7 +82,10 @@ void GameScene::buildPass()
         bindAll(bought, manager, authored.buyBindings);
         bindSound(bought, "claim");
         tier.buttonItemBuy = &bought;
-        tier.isOpenBuy = &image(bought, "BuyLock" + n, {kTierWidth - 110, 10, 60, 60}, "mark/lock");
+        tier.isOpenBuy = &image(bought, "BuyLock" + n, markAt, "mark/lock");
+        look::rewardAmount(bought, authored.buyBindings, amountAt);
+        marks.marks.push_back({ClaimMarks::Track::PassBought, authored.idItem, authored.countToken,
+                               &image(bought, "LookBuyLock" + n, markAt, "mark/lock"), &image(bought, "LookBuyClaimed" + n, markAt, "mark/collected")});
 
         tier.countLvl = &image(column, "TierBadge" + n, {(kTierWidth - 140) / 2, 500, 120, 120}, "badge/level");
         tier.countLvl->color = {0.45f, 0.45f, 0.6f, 1};
@@ -90,6 +99,9 @@ void GameScene::buildPass()
         bindAll(free, manager, authored.freeBindings);
         bindSound(free, "claim");
         tier.buttonItemFree = &free;
+        look::rewardAmount(free, authored.freeBindings, amountAt);
+        marks.marks.push_back({ClaimMarks::Track::PassFree, authored.idItem, authored.countToken,
+                               &image(free, "LookFreeLock" + n, markAt, "mark/lock"), &image(free, "LookFreeClaimed" + n, markAt, "mark/collected")});
         manager.skirmPassItems.push_back(std::move(tier));
     }
 
@@ -138,8 +150,9 @@ void GameScene::buildPass()
     summary.bind(switchOf(mainMenu()), "Hide");
     summary.bind(switchOf(pass), "Show");
     bindSound(summary, "navigation");
-    manager.lvlMainText = &label(summary, "PassSummaryLevel", {20, 20, 100, 100}, "1", 60);
-    manager.sliderMainCount = &make<engine::Slider>(summary, "PassSummaryProgress", {140, 40, 600, 40}, 0.0f, 75.0f);
+    image(summary, "LookPassSummaryIcon", {14, 14, 112, 112}, "icon/pass"); // what the bar is the progress of
+    manager.lvlMainText = &label(summary, "PassSummaryLevel", {130, 20, 100, 100}, "1", 60);
+    manager.sliderMainCount = &make<engine::Slider>(summary, "PassSummaryProgress", {240, 50, 500, 40}, 0.0f, 75.0f);
     manager.countMainToken = &label(summary, "PassSummaryCount", {760, 30, 220, 80}, "0 / 75", 40);
     instance<MainManager>("mainManager").skirmPassManager = &manager;
 

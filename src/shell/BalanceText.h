@@ -17,6 +17,7 @@ public:
     engine::Ref<engine::TextLabel> label{"BalanceText.label"};
     std::int32_t SaveSkirmerList::*balance = &SaveSkirmerList::coins;
 
+    void onShown() override { update(); } // up to date from the first picture
     void update() override;
 };
 

@@ -28,6 +28,7 @@ public:
 
     bool canPay() const;
     void Answer();
+    void onShown() override { update(); } // up to date from the first picture
     void update() override;
 };
 

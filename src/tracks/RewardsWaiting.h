@@ -23,6 +23,7 @@ public:
 
     int onRoad() const;
     int onPass() const;
+    void onShown() override { update(); } // up to date from the first picture
     void update() override;
 };
 
