@@ -116,21 +116,24 @@ void Motion::noticeChanges(const engine::SceneObject& object, Track& track, bool
     if (object.kind() == engine::ObjectKind::Image && style.hasRole("ease")) {
         const auto& image = static_cast<const engine::Image&>(object);
         if (wasShown && image.fill() != track.fill) {
-            track.fillFrom = easedFill(image);
+            track.fillFrom = fillDrawn(track); // from where it is drawn now: the old fill, or on its way
             track.changedAt = now_;
         }
         track.fill = image.fill();
     }
 }
 
+float Motion::fillDrawn(const Track& track) const
+{
+    const double age = now_ - track.changedAt;
+    if (track.changedAt < 0 || age >= kEaseSeconds) return track.fill;
+    return track.fillFrom + (track.fill - track.fillFrom) * easeOutCubic(static_cast<float>(age / kEaseSeconds));
+}
+
 float Motion::easedFill(const engine::Image& image) const
 {
     const auto found = tracks_.find(&image);
-    if (found == tracks_.end() || found->second.changedAt < 0) return image.fill();
-    const Track& track = found->second;
-    const double age = now_ - track.changedAt;
-    if (age >= kEaseSeconds) return track.fill;
-    return track.fillFrom + (track.fill - track.fillFrom) * easeOutCubic(static_cast<float>(age / kEaseSeconds));
+    return found == tracks_.end() ? image.fill() : fillDrawn(found->second);
 }
 
 std::string Motion::talliedText(const engine::TextLabel& label) const

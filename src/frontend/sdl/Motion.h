@@ -91,6 +91,7 @@ private:
         float fill = 0, fillFrom = 0;
     };
     void noticeChanges(const engine::SceneObject& object, Track& track, bool wasShown);
+    float fillDrawn(const Track& track) const;
 
     std::unordered_map<const engine::SceneObject*, Track> tracks_;
     std::uint64_t walk_ = 0;
