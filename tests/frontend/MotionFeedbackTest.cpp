@@ -87,6 +87,34 @@ TEST_F(MotionFeedbackTest, ATallyRollsFromTheOldNumberToTheNewAndABarEasesToItsF
     EXPECT_FLOAT_EQ(motion.easedFill(bar), 0);
 }
 
+// The main character chosen while the menu was away greets the player when it is back; a
+// label with the role swells when its text changes in sight.
+TEST_F(MotionFeedbackTest, APoppingPictureChangedWhileAwaySwellsWhenSeenAgain)
+{
+    auto& menu = root.add<engine::Panel>("Menu");
+    auto& portrait = menu.add<engine::Image>("Portrait", engine::Sprite{"portrait/Pip"});
+    portrait.style.role = "pop";
+    auto& level = root.add<engine::TextLabel>("Level", "1");
+    level.style.role = "pop";
+    walk(0);
+    walk(0.5);
+    EXPECT_FLOAT_EQ(effectOf(portrait).scale, 1);
+    menu.hide();
+    walk(1);
+    portrait.sprite = {"portrait/Tumble"};
+    level.text = "2";
+    walk(1.5);
+    walk(1.5 + sdl::Motion::kPopSeconds / 2);
+    EXPECT_GT(effectOf(level).scale, 1.1f);
+    menu.show();
+    walk(2);
+    walk(2 + sdl::Motion::kPopSeconds / 2);
+    EXPECT_GT(effectOf(portrait).scale, 1.05f);
+    walk(3);
+    EXPECT_FLOAT_EQ(effectOf(portrait).scale, 1);
+    EXPECT_FLOAT_EQ(effectOf(level).scale, 1);
+}
+
 // A screen over the menu closes; the menu's button ignores taps for a moment, while what
 // lies over the closed screen's place in the tree (drawn above it) never does.
 TEST_F(MotionFeedbackTest, WhatAClosingScreenRevealsIgnoresTapsForAMoment)
