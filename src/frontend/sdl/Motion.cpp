@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace skirmbox::sdl {
 namespace {
@@ -45,6 +46,23 @@ Digits digitsIn(const std::string& text)
     return d;
 }
 
+// Whether `a` is drawn before `b`: earlier in the tree and not inside it.
+bool drawnBefore(const engine::SceneObject& a, const engine::SceneObject& b)
+{
+    std::vector<const engine::SceneObject*> upA, upB;
+    for (const engine::SceneObject* o = &a; o; o = o->parent()) upA.push_back(o);
+    for (const engine::SceneObject* o = &b; o; o = o->parent()) upB.push_back(o);
+    // From the root down to where the two lines part.
+    auto ia = upA.rbegin(), ib = upB.rbegin();
+    while (ia != upA.rend() && ib != upB.rend() && *ia == *ib) ++ia, ++ib;
+    if (ia == upA.rend() || ib == upB.rend()) return false; // one holds the other
+    for (const auto& child : (*std::prev(ia))->children()) {
+        if (child.get() == *ia) return true;
+        if (child.get() == *ib) return false;
+    }
+    return false;
+}
+
 } // namespace
 
 const engine::Button* Motion::closedBox(const engine::Animator& animator)
@@ -69,7 +87,6 @@ void Motion::beginWalk(double now, bool tracking)
     tracking_ = tracking;
     activeThisWalk_ = false;
     if (tracking) ++walk_;
-    order_ = 0;
 }
 
 void Motion::endWalk()
@@ -80,7 +97,7 @@ void Motion::endWalk()
     for (const auto& [object, track] : tracks_)
         if (track.closes && track.seen + 1 == walk_) {
             closedAt_ = now_;
-            closedOrder_ = track.order;
+            closed_ = object;
         }
 }
 
@@ -161,8 +178,8 @@ bool Motion::tapGuarded(const engine::SceneObject& target, double now) const
     if (now - closedAt_ >= kTapGuardSeconds) return false;
     const auto found = tracks_.find(&target);
     // What was shown before the screen closed, or became shown as it closed, and comes before
-    // it in the walk, lay under it (what comes after it keeps its place before it).
-    return found != tracks_.end() && found->second.shownSince <= closedAt_ && found->second.order < closedOrder_;
+    // it in the tree (is drawn under it), lay under it.
+    return found != tracks_.end() && found->second.shownSince <= closedAt_ && closed_ && drawnBefore(target, *closed_);
 }
 
 Motion::Effect Motion::visit(const engine::SceneObject& object, bool fullScreen)
@@ -184,7 +201,6 @@ Motion::Effect Motion::visit(const engine::SceneObject& object, bool fullScreen)
         }
         if (!wasShown) track->shownSince = walk_ > 1 ? now_ : now_ - kLongAgo;
         track->closes = fullScreen && object.kind() == engine::ObjectKind::Panel && object.style.blocksTaps;
-        track->order = order_++;
         noticeChanges(object, *track, wasShown);
         if (object.kind() == engine::ObjectKind::Text && object.style.hasRole("count")) {
             const std::string& text = static_cast<const engine::TextLabel&>(object).text;

@@ -83,7 +83,6 @@ private:
         double shownSince = 0;
         std::string text; // a counting label's, to start counting again when it changes
         bool closes = false; // a whole screen that swallows taps: what lies under it is revealed when it goes
-        std::size_t order = 0; // where in the walk it was met: what comes earlier lies under
         unsigned refusals = 0;
         double refusedAt = -1;
         double changedAt = -1; // a pop, tally or ease: when the text or fill last changed
@@ -99,9 +98,8 @@ private:
     bool tracking_ = false;
     bool active_ = false;
     bool activeThisWalk_ = false;
-    std::size_t order_ = 0;
     double closedAt_ = -kLongAgo; // when a screen last closed
-    std::size_t closedOrder_ = 0; // and where it was in the walk
+    const engine::SceneObject* closed_ = nullptr; // and which
 };
 
 } // namespace skirmbox::sdl
