@@ -26,8 +26,12 @@ if [ "${1:-}" = "--tap-through" ]; then
   }
   sleep 4 # the loading screen, then the main menu
   for _ in $(seq 1 "${ROUNDS:-2}"); do
-    for box in 540 880; do        # the big box and the mega box on the main menu
+    for box in 200 540 880; do    # the free box, the big box and the mega box on the main menu
       tap "$box" 1660 0.8 box
+      if [ "$box" = 200 ]; then   # the free box comes after its advert
+        sleep 10.5
+        tap 975 145 0.8 advert    # the advert's close control
+      fi
       tap 540 950 2.0 open        # open it; the box shakes and bursts
       for _ in $(seq 1 12); do tap 540 700 0.5 reveal; done # reveal the drops one by one
       tap 910 1820 0.8 skip       # skip whatever is left

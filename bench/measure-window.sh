@@ -80,6 +80,9 @@ median() { sort -n | awk '{ v[NR] = $1 } END { if (NR) print (NR % 2 ? v[(NR + 1
 setup_env() {
   case "$1" in
     software) echo "SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0" ;;
+    # The same with a sound device (SDL's disk driver, which plays into a file): the mixer,
+    # its clips and the audio thread come in.
+    software-sound) echo "SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null" ;;
     opengl) echo "SKIRMBOX_SETUP=opengl" ;;
     dummy) echo "SDL_VIDEODRIVER=dummy SDL_RENDER_DRIVER=software" ;;
   esac
@@ -89,7 +92,7 @@ rows=()
 row() { rows+=("$(printf '| %s | %s | %s | %s | %s | %s | %s |' "$@")"); }
 verdict() { awk -v ok="$1" 'BEGIN { print (ok ? "yes" : "**no**") }'; }
 
-for setup in software opengl dummy; do
+for setup in ${SETUPS:-software software-sound opengl dummy}; do
   # shellcheck disable=SC2046
   set -- $(setup_env "$setup")
   echo "== $setup: $RUNS starts of each" >&2

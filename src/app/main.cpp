@@ -255,6 +255,18 @@ int runShot(const Options& options)
     });
 }
 
+// What the content is, for the pictures kept from an earlier run: the built-in one is part
+// of the build; a file is known by where it is, its size and its time.
+std::string contentIdentity(const std::optional<std::string>& file)
+{
+    if (!file) return "built-in content";
+    std::error_code ec;
+    const std::filesystem::path path = std::filesystem::absolute(*file, ec);
+    const auto size = std::filesystem::file_size(path, ec);
+    const auto time = std::filesystem::last_write_time(path, ec).time_since_epoch().count();
+    return "content file " + path.string() + " " + std::to_string(size) + " " + std::to_string(time);
+}
+
 int runPlay(const Options& options, std::chrono::steady_clock::time_point started)
 {
     if (!options.positional.empty()) {
@@ -274,6 +286,7 @@ int runPlay(const Options& options, std::chrono::steady_clock::time_point starte
     };
     skirmbox::sdl::PlayOptions play;
     play.started = started;
+    play.contentIdentity = contentIdentity(options.content);
     if (options.dataDir) play.dataDir = *options.dataDir;
     return skirmbox::sdl::play(waitForContent, kUsageError, play);
 }

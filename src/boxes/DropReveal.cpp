@@ -105,7 +105,7 @@ void BoxController::showNewSkirmer(bool openingView)
     SkirmerType->text = character.Role;
     Description->text = character.Description;
     // The rarity is named as well as coloured, so that no player has to tell it by colour.
-    SkirmerRarityText->text = std::string(enumName(character.rarity));
+    SkirmerRarityText->text = rarityTitle(character.rarity);
     colourByRarity(character, openingView);
     sound(RevealStage::NewSkirmer, &character);
 }

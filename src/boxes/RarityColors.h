@@ -44,6 +44,22 @@ struct RarityColors {
         return CommonSkirmerColor;
     }
 
+    // The colour of text naming the rarity, light enough to read on the game's dark cards.
+    engine::Color textColor(Rarity rarity) const
+    {
+        switch (rarity) {
+        case Rarity::Common: return CommonTextColor;
+        case Rarity::Rare: return RareTextColor;
+        case Rarity::SuperRare: return SuperRareTextColor;
+        case Rarity::Epic: return EpicTextColor;
+        case Rarity::Mythical: return MythicalTextColor;
+        case Rarity::Legendary: return LegendaryTextColor;
+        case Rarity::Chromatic:
+        case Rarity::Chromatic_: return ChromaticTextColor;
+        }
+        return CommonTextColor;
+    }
+
     // Calls `each(name, field)` for every field, in order; content reading and scripts use it.
     template <class Each>
     void forEachSprite(Each each)

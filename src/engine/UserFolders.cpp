@@ -42,8 +42,9 @@ std::optional<UserFolders> userFolders(const Environment& environment)
 {
     const auto data = baseFolder(environment, "XDG_DATA_HOME", ".local/share");
     const auto config = baseFolder(environment, "XDG_CONFIG_HOME", ".config");
+    const auto cache = baseFolder(environment, "XDG_CACHE_HOME", ".cache");
     if (!data || !config) return std::nullopt;
-    return UserFolders{*data / "skirmbox", *config / "skirmbox"};
+    return UserFolders{*data / "skirmbox", *config / "skirmbox", cache ? *cache / "skirmbox" : std::filesystem::path()};
 }
 
 int renameFile(const fs::path& from, const fs::path& to)

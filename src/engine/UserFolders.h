@@ -1,7 +1,8 @@
 #pragma once
 // Where the game keeps its files for the user, after the XDG base directories: the save
 // under $XDG_DATA_HOME/skirmbox (~/.local/share/skirmbox when unset), the settings under
-// $XDG_CONFIG_HOME/skirmbox (~/.config/skirmbox). A variable that is empty or not an
+// $XDG_CONFIG_HOME/skirmbox (~/.config/skirmbox), what can be made again (painted pictures)
+// under $XDG_CACHE_HOME/skirmbox (~/.cache/skirmbox). A variable that is empty or not an
 // absolute path counts as unset: it would put the files at the root or wherever the game
 // was started.
 //
@@ -18,6 +19,7 @@ namespace engine {
 struct UserFolders {
     std::filesystem::path data;
     std::filesystem::path config;
+    std::filesystem::path cache; // empty when neither its variable nor HOME names one
 };
 
 using Environment = std::function<const char*(const char* name)>;

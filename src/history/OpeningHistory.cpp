@@ -1,11 +1,13 @@
 #include "history/OpeningHistory.h"
 
+#include "engine/Checked.h"
 #include "engine/JsonNode.h"
 #include "engine/JsonRead.h"
 #include "engine/RuntimeError.h"
 #include "engine/Saturate.h"
 
 #include <cmath>
+#include <iterator>
 #include <sstream>
 
 namespace skirmbox {
@@ -19,6 +21,21 @@ std::string luckLine(const char* what, std::int32_t actual, double expected)
     line << what << ": " << actual << " of " << std::llround(expected) << " expected";
     if (expected > 0) line << " (" << std::llround(100.0 * actual / expected) << "%)";
     return line.str();
+}
+
+std::int32_t countOf(const std::vector<std::string>& found) { return engine::saturate(static_cast<long long>(found.size())); }
+
+// "Coins: 7\nGems: 4\n..." for the plain text, and each count on its card.
+template <std::size_t N>
+std::string showCounts(const OpeningHistory::Figure (&figures)[N], const std::int32_t (&counts)[N],
+                       std::vector<engine::Ref<engine::TextLabel>>& cards)
+{
+    std::string text;
+    for (std::size_t i = 0; i < N; ++i) {
+        text += (i ? "\n" : "") + std::string(figures[i].name) + ": " + std::to_string(counts[i]);
+        engine::at(cards, static_cast<long long>(i), "the history's counts")->text = std::to_string(counts[i]);
+    }
+    return text;
 }
 
 void addOnce(std::vector<std::string>& list, const std::string& id)
@@ -140,26 +157,39 @@ void OpeningHistory::write()
 
 void OpeningHistory::onShown()
 {
-    std::ostringstream summary;
-    for (const BoxKind& kind : kinds) {
-        const auto found = history.openings.find(kind.name);
-        summary << kind.plural << " opened: " << (found == history.openings.end() ? 0 : found->second) << "\n";
+    std::string summary;
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
+        const auto found = history.openings.find(kinds[i].name);
+        const std::int32_t count = found == history.openings.end() ? 0 : found->second;
+        summary += kinds[i].plural + " opened: " + std::to_string(count) + "\n";
+        engine::at(openingCounts, static_cast<long long>(i), "the history's openings")->text = std::to_string(count);
     }
-    summary << "Coins: " << history.coins << "\nGems: " << history.gems << "\nPower points: " << history.powerPoints;
-    summaryText->text = summary.str();
-    foundText->text = "Characters found: " + std::to_string(history.newSkirmers.size()) +
-                      "\nStar powers found: " + std::to_string(history.starPowers.size()) +
-                      "\nGadgets found: " + std::to_string(history.gadgets.size());
-    luckText->text = luckLine("Coins", history.coins, history.expected.coins) + "\n" +
-                     luckLine("Gems", history.gems, history.expected.gems) + "\n" +
-                     luckLine("Power points", history.powerPoints, history.expected.powerPoints) + "\n" +
-                     luckLine("New characters", static_cast<std::int32_t>(history.newSkirmers.size()), history.expected.newSkirmers);
+    summaryText->text = summary + showCounts(kTotals, {history.coins, history.gems, history.powerPoints}, totalCounts);
+    foundText->text = showCounts(kFound, {countOf(history.newSkirmers), countOf(history.starPowers), countOf(history.gadgets)}, foundCounts);
+
+    const std::pair<std::int32_t, double> luck[] = {{history.coins, history.expected.coins},
+                                                    {history.gems, history.expected.gems},
+                                                    {history.powerPoints, history.expected.powerPoints},
+                                                    {countOf(history.newSkirmers), history.expected.newSkirmers}};
+    static_assert(std::size(luck) == std::size(kLuck));
+    std::string lines;
+    for (std::size_t i = 0; i < std::size(luck); ++i) {
+        const auto& [actual, expected] = luck[i];
+        lines += (i ? "\n" : "") + luckLine(kLuck[i].name, actual, expected);
+        LuckCard& card = engine::at(luckCards, static_cast<long long>(i), "the history's luck");
+        card.actual->text = std::to_string(actual);
+        card.expected->text = "of " + std::to_string(std::llround(expected)) + " expected";
+        card.share->text = expected > 0 ? std::to_string(std::llround(100.0 * actual / expected)) + "%" : "";
+        card.share->setActive(expected > 0);
+    }
+    luckText->text = lines;
 }
 
 void OpeningHistory::inspect(engine::Fields& f)
 {
     f.addNode("history", [this] { return engine::NodePtr(std::make_shared<engine::JsonNode>(history.toJson())); });
-    f.add("summaryText", summaryText).add("foundText", foundText).add("luckText", luckText);
+    f.add("summaryText", summaryText).add("foundText", foundText).add("luckText", luckText).add("openingCounts", openingCounts);
+    f.add("totalCounts", totalCounts).add("foundCounts", foundCounts).add("luckCards", luckCards);
 }
 
 } // namespace skirmbox

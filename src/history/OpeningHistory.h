@@ -6,7 +6,9 @@
 // history starts again, never blocking the game.
 #include "boxes/BoxKind.h"
 #include "boxes/OpeningSummary.h"
+#include "history/LuckCard.h"
 #include "engine/Component.h"
+#include "engine/HeldReferences.h"
 #include "engine/JsonFwd.h"
 #include "engine/Widgets.h"
 
@@ -36,14 +38,29 @@ struct History {
 class OpeningHistory : public engine::Component {
 public:
     static constexpr const char* kFileName = "history.json";
+    // What the screen counts besides the openings, in its order, each with its icon.
+    struct Figure {
+        const char* name;
+        const char* icon;
+    };
+    static constexpr Figure kTotals[] = {{"Coins", "reward/coins"}, {"Gems", "reward/gems"}, {"Power points", "reward/powerpoints"}};
+    static constexpr Figure kFound[] = {
+        {"Characters found", "portrait/none"}, {"Star powers found", "reward/starpower"}, {"Gadgets found", "reward/gadget"}};
+    static constexpr Figure kLuck[] = {
+        {"Coins", "reward/coins"}, {"Gems", "reward/gems"}, {"Power points", "reward/powerpoints"}, {"New characters", "portrait/none"}};
 
     OpeningHistory();
 
     History history;
     std::vector<BoxKind> kinds; // the summary's lines, in this order
+    // The figures as plain text, as scripts read them; the cards below show them.
     engine::Ref<engine::TextLabel> summaryText{"OpeningHistory.summaryText"};
     engine::Ref<engine::TextLabel> foundText{"OpeningHistory.foundText"};
     engine::Ref<engine::TextLabel> luckText{"OpeningHistory.luckText"};
+    std::vector<engine::Ref<engine::TextLabel>> openingCounts; // one per entry of kinds, in its order
+    std::vector<engine::Ref<engine::TextLabel>> totalCounts;   // one per entry of kTotals
+    std::vector<engine::Ref<engine::TextLabel>> foundCounts;   // one per entry of kFound
+    std::vector<LuckCard> luckCards;                            // one per entry of kLuck
 
     void awake() override;
     void onShown() override;
@@ -51,6 +68,11 @@ public:
     void record(const OpeningSummary& opening, const ExpectedOpening& expected);
 
     void inspect(engine::Fields& f) override;
+    void listHeldReferences(engine::HeldReferences& held) const override
+    {
+        held.refs("openingCounts", openingCounts).refs("totalCounts", totalCounts).refs("foundCounts", foundCounts);
+        held.records("luckCards", luckCards);
+    }
 
 private:
     void write();

@@ -18,10 +18,12 @@ void GameScene::buildAdverts()
     adverts_->_textTime = &label(countdown, "AdCountdownTime", {340, 860, 400, 300}, "3", 200);
     adverts_->_box = &boxScreen("box");
 
-    engine::Button& offer = button(mainMenu(), "FreeBoxButton", {40, 1500, 320, 320}, "reward/box-advert");
+    engine::Button& offer = button(mainMenu(), "FreeBoxButton", {40, 1560, 320, 320}, "reward/box-advert");
     offer.bind(*adverts_, "ShowReward", std::string(MobAdsInitialize::kRewarded));
     bindSound(offer, "navigation");
-    look::pill(label(offer, "FreeBoxLabel", {0, 240, 320, 70}, "Free box", 40).style, look::hex(0x2ebd6b), 70);
+    engine::TextLabel& caption = label(offer, "FreeBoxLabel", {0, 240, 320, 70}, "Free box", 40);
+    look::pill(caption.style, look::hex(0x2ebd6b), 70);
+    caption.style.role = "ink";
 }
 
 } // namespace skirmbox

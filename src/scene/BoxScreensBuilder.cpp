@@ -11,6 +11,8 @@
 #include "tracks/SkirmPassManager.h"
 #include "tracks/TrophyManager.h"
 
+#include <algorithm>
+
 namespace skirmbox {
 
 using namespace build;
@@ -41,15 +43,23 @@ struct ItemView {
     engine::TextLabel* description;
 };
 
+// Their backdrops are bright: the texts on them lie on a shade of their own.
+engine::TextLabel& shaded(engine::TextLabel& text)
+{
+    text.style.fill = look::hex(0x120a33, 0.6f);
+    text.style.corner = std::min(text.layout.h / 2, 40.0f);
+    return text;
+}
+
 ItemView itemView(engine::SceneObject& parent, const std::string& prefix)
 {
     engine::Panel& p = view(parent, prefix);
     return {&p,
             &floating(image(p, prefix + "Image", {390, 380, 300, 300})),
-            &label(p, prefix + "Name", {90, 720, 900, 110}, "", 72),
+            &shaded(label(p, prefix + "Name", {140, 720, 800, 110}, "", 72)),
             &image(p, prefix + "SkirmerImage", {440, 880, 200, 200}),
-            &label(p, prefix + "SkirmerName", {90, 1100, 900, 80}, "", 48),
-            &label(p, prefix + "Description", {140, 1200, 800, 260}, "", 36)};
+            &shaded(label(p, prefix + "SkirmerName", {240, 1100, 600, 80}, "", 48)),
+            &shaded(label(p, prefix + "Description", {140, 1200, 800, 260}, "", 36))};
 }
 
 } // namespace
@@ -95,7 +105,7 @@ void GameScene::buildBoxScreens()
 
         engine::Panel& items = panel(boxScreen, prefix + "Items", {0, 0, 1080, 1920});
         box.itemParents = &items;
-        look::title(items, prefix + "Title", {40, 60, 860, 110}, kind.title);
+        look::title(items, prefix + "Title", {150, 60, 780, 110}, kind.title);
         box.rewardShop = &panel(items, prefix + "Offer", {0, 0, 0, 0}, false);
 
         engine::Button& closed = button(boxScreen, prefix + "ClosedBox", {0, 200, 1080, 1500}, kind.closedPicture);
@@ -112,7 +122,7 @@ void GameScene::buildBoxScreens()
         reward.bind(box, "ShowNextDrop");
         box.RewardObj = &reward;
         box.ItemsAmountText = &label(reward, prefix + "ItemsLeft", {880, 60, 160, 160}, "0", 72);
-        look::pill(box.ItemsAmountText->style, look::hex(0xff4d5e), 160); // what is left to reveal, as a red badge
+        look::pill(box.ItemsAmountText->style, look::hex(0xd92b3e), 160); // what is left to reveal, as a red badge
 
         engine::Panel& coins = view(reward, prefix + "Coins");
         box.CoinsObj = &coins;
@@ -135,7 +145,8 @@ void GameScene::buildBoxScreens()
         box.SkirmerImage = &image(won, prefix + "SkirmerImage", {240, 330, 600, 600});
         look::addRole(box.SkirmerImage->style, "float");
         box.SkirmerName = &label(won, prefix + "SkirmerName", {90, 960, 900, 120}, "", 80);
-        box.SkirmerRarityText = &label(won, prefix + "SkirmerRarity", {90, 1080, 900, 70}, "", 48);
+        // In its rarity's colour, on a shade: the chromatic panel behind it is every colour at once.
+        box.SkirmerRarityText = &shaded(label(won, prefix + "SkirmerRarity", {290, 1080, 500, 70}, "", 48));
         box.SkirmerType = &label(won, prefix + "SkirmerType", {90, 1160, 900, 70}, "", 44);
         box.Description = &label(won, prefix + "SkirmerDescription", {140, 1250, 800, 260}, "", 36);
 
@@ -162,10 +173,10 @@ void GameScene::buildBoxScreens()
         look::addRole(box.GemsText->style, "count");
 
         // Fast opening: the skip control on the reveal, and the summary it ends on.
-        engine::Button& skip = button(reward, prefix + "Skip", {780, 1760, 260, 120}, "button/skip");
+        engine::Button& skip = button(reward, prefix + "Skip", {760, 1730, 280, 150}, "button/skip");
         skip.bind(box, "SkipReveal");
         bindSound(skip, "navigation");
-        label(skip, prefix + "SkipLabel", {0, 0, 260, 120}, "Skip", 48);
+        label(skip, prefix + "SkipLabel", {0, 0, 280, 136}, "Skip", 52).style.role = "title ink";
         box.SkipButton = &skip;
         // The summary outlives the screen, which the finish closes: it lies over the screen
         // the player returns to.

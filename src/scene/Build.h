@@ -12,9 +12,9 @@
 //   children plus 60.
 // - Sprites are names drawn by code, by family: "portrait/<id>", "mini/<id>",
 //   "silhouette/<id>", "panel/<Rarity or any name>", "starpower/<id>", "gadget/<id>",
-//   "rank/<n>", "reward/coins|gems|powerpoints|box-advert", a box kind's "picture" and
-//   its "closedPicture" of the "box/" family (both in the kind's palette),
-//   "pass/<free|buy>-<open|closed>", "bg/<name>", "mark/<name>",
+//   "rank/<n>", "reward/coins|gems|powerpoints|box-advert|starpower|gadget" (the last two
+//   any character's), a box kind's "picture" and its "closedPicture" of the "box/" family
+//   (both in the kind's palette), "pass/<free|buy>-<open|closed>", "bg/<name>", "mark/<name>",
 //   "badge/<name>" (white: tint it with the image colour), "icon/<name>" (a glyph on a
 //   disc; a wide button gets a pill with the glyph at its left end), "bar/<name>"
 //   (drawn to its fill amount, left to right), "button/<name>" (a pill; its builder gives
@@ -30,7 +30,8 @@
 //   make it not interactable while it must not be used), "screen", "card" (a shadow and
 //   text padding), "title" (the heavy title face), "headline" (a white title drawn gold),
 //   "counter" (a number in a pill, its icon child over the left end), "ink" (dark text on
-//   a light pill), "segment" (a slider with square ends, joining its neighbours), and for
+//   a light pill), "words" (a name such as "SuperRare" drawn as the words "Super Rare"),
+//   "segment" (a slider with square ends, joining its neighbours), and for
 //   the reveal's motion "arrival" (a view whose portrait arrives in a burst of its
 //   character's rarity, with a "New!" banner), "float" (a picture that floats gently while
 //   shown) and "count" (a label whose number counts up when it is shown or changes); for

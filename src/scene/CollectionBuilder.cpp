@@ -7,6 +7,8 @@
 #include "state/JSONScript.h"
 #include "state/Player.h"
 
+#include <algorithm>
+
 namespace skirmbox {
 
 using namespace build;
@@ -31,7 +33,7 @@ void GameScene::buildCollection()
 
     engine::Panel& grid = panel(collection, "Grid", {0, 0, 1080, 1920});
     manager._skirmers = &grid;
-    look::title(grid, "CollectionTitle", {40, 60, 700, 110}, "Collection");
+    look::title(grid, "CollectionTitle", {150, 60, 780, 110}, "Collection");
     manager.countSkirmers = &label(grid, "CollectionCount", {700, 170, 340, 80}, "0/54", 52);
     closeButton(collection, &grid);
     engine::Panel& cards = panel(grid, "Cards", {0, 270, 1080, 1650});
@@ -50,11 +52,16 @@ void GameScene::buildCollection()
         engine::Panel& open = panel(face, "CardOpen" + n, {0, 0, kCardWidth, kCardHeight}, false);
         card.OpenSkirmers = &open;
         image(open, "CardPortrait" + n, {40, 40, 240, 240}, s.MiniImage.name);
-        label(open, "CardName" + n, {10, 290, 300, 60}, s.name, 40);
-        card.powerValue = &label(open, "CardLevel" + n, {10, 10, 80, 70}, "1", 44);
+        // The cards' faces go from dark to light with the rarity: texts on them sit in a dark well.
+        look::pill(label(open, "CardName" + n, {20, 292, 280, 60}, s.name, 40).style, look::kWell, 60);
+        card.powerValue = &label(open, "CardLevel" + n, {10, 10, 90, 90}, "1", 56);
+        look::pill(card.powerValue->style, look::kWell, 90);
+        card.powerValue->style.bold = true;
         card.slider = &image(open, "CardBar" + n, {20, 370, 280, 50}, "bar/progress");
         card.slider->setFill(0);
-        card.textSlider = &label(*card.slider, "CardBarText" + n, {0, 0, 280, 50}, "", 30);
+        // The count sits in a well of its own: the bar behind it is light where it is filled.
+        card.textSlider = &label(*card.slider, "CardBarText" + n, {80, 3, 120, 44}, "", 30);
+        look::pill(card.textSlider->style, look::kWell, 44);
         engine::Panel& stars = panel(open, "CardStarPanel" + n, {220, 10, 90, 180}, false);
         card.StarPanel = &stars;
         engine::Panel& starBadge = panel(stars, "CardStarBadge" + n, {0, 0, 90, 90}, false);
@@ -69,7 +76,7 @@ void GameScene::buildCollection()
         engine::Panel& closed = panel(face, "CardClosed" + n, {0, 0, kCardWidth, kCardHeight});
         card.CloseSkirmers = &closed;
         image(closed, "CardSilhouette" + n, {40, 40, 240, 240}, "silhouette/" + s.id);
-        label(closed, "CardClosedName" + n, {10, 290, 300, 60}, s.name, 40);
+        look::pill(label(closed, "CardClosedName" + n, {20, 292, 280, 60}, s.name, 40).style, look::kWell, 60);
         manager.cards.push_back(std::move(card));
     }
 
@@ -82,15 +89,20 @@ void GameScene::buildCollection()
     bindSound(back, "close");
     manager._skirmerPanel = &image(view, "CharacterPanel", {40, 180, 1000, 1000});
     manager._skirmerSprite = &image(view, "CharacterPortrait", {240, 220, 600, 600});
-    manager._skirmerNameText = &look::title(view, "CharacterName", {60, 60, 860, 110});
+    manager._skirmerNameText = &look::title(view, "CharacterName", {150, 60, 780, 110});
     manager._skirmerStatusText = &label(view, "CharacterRarity", {60, 840, 480, 70}, "", 44);
     manager._skirmerRoleText = &label(view, "CharacterRole", {540, 840, 480, 70}, "", 44);
     manager._skirmerSuperAttack = &label(view, "CharacterSuper", {60, 920, 960, 70}, "", 40);
     manager._skirmerDescript = &label(view, "CharacterDescription", {110, 1000, 860, 160}, "", 34);
     // These lie on the character's panel, light for some rarities: dark text on a pill.
     for (engine::TextLabel* onPanel : {&manager._skirmerStatusText.get(), &manager._skirmerRoleText.get(),
-                                       &manager._skirmerSuperAttack.get(), &manager._skirmerDescript.get()})
+                                       &manager._skirmerSuperAttack.get(), &manager._skirmerDescript.get()}) {
         onPanel->style.role = "ink";
+        onPanel->style.fill = look::hex(0xf6f3ff, 0.92f);
+        onPanel->style.corner = std::min(onPanel->layout.h / 2, 28.0f);
+    }
+    // The rarity keeps its enumerator's name; it is drawn as words ("Super Rare").
+    look::addRole(manager._skirmerStatusText->style, "words");
     manager._skirmerPowerLvl = &label(view, "CharacterLevel", {60, 200, 140, 140}, "1", 80);
     manager._skirmerPowerLvl->style.role = "ink pop"; // a bought level swells into place
     const std::pair<const char*, engine::Ref<engine::Image> SkirmersManager::*> stats[] = {
@@ -108,14 +120,15 @@ void GameScene::buildCollection()
     image(progress, "LookCharacterPointsIcon", {-10, -10, 110, 110}, "reward/powerpoints");
     manager._slider = &image(progress, "CharacterBar", {110, 20, 830, 50}, "bar/progress");
     manager._slider->style.role = "ease"; // the points a level took drain away
-    manager._skirmerSliderText = &label(*manager._slider, "CharacterBarText", {0, 0, 830, 50}, "", 36);
+    manager._skirmerSliderText = &label(*manager._slider, "CharacterBarText", {305, -5, 220, 60}, "", 40);
+    look::pill(manager._skirmerSliderText->style, look::kWell, 60);
     engine::Button& upgrade = button(view, "CharacterUpgrade", {560, 1540, 460, 170}, "button/upgrade");
     upgrade.bind(manager, "UpgradeSkirrmer");
     manager._UpgradeButton = &upgrade;
     // The price of the next level in coins, its icon before it.
     image(upgrade, "LookCharacterCostIcon", {50, 30, 110, 110}, "reward/coins");
     manager._skirmerCoinsText = &label(upgrade, "CharacterCost", {170, 40, 250, 90}, "", 56);
-    manager._skirmerCoinsText->style.role = "pop";
+    manager._skirmerCoinsText->style.role = "ink pop";
     // (Refused for want of points too: the upgrade shakes it then.)
     priceOn(manager._skirmerCoinsText.get(), nullptr, &SaveSkirmerList::coins, look::hex(0x8a3a1c));
     engine::Button& choose = button(view, "CharacterChoose", {60, 1540, 460, 170}, "button/choose");

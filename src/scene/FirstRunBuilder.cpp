@@ -58,7 +58,7 @@ void GameScene::buildFirstRun()
     // the main menu.
     for (std::size_t i = 0; i < content_.links.size(); ++i) {
         engine::SceneObject& parent = i == 0 ? static_cast<engine::SceneObject&>(policy) : mainMenu();
-        const engine::Rect rect = i == 0 ? engine::Rect{290, 1240, 500, 110} : engine::Rect{940, 410 + 130 * static_cast<float>(i - 1), 110, 110};
+        const engine::Rect rect = i == 0 ? engine::Rect{290, 1240, 500, 110} : engine::Rect{925, 440 + 160 * static_cast<float>(i - 1), 130, 130};
         engine::Button& link = button(parent, "Link" + std::to_string(i), rect, "icon/link");
         if (i == 0) look::caption(link, "Privacy policy", rect.h * 0.9f); // beside the icon at its left end
         auto& fan = scene_.attach<FanContent>(link);

@@ -70,12 +70,13 @@ engine::Button& GameScene::closeButton(engine::SceneObject& screenPanel, engine:
     return close;
 }
 
-engine::Panel& GameScene::rewardPanel(engine::SceneObject& parent, const std::string& panelName, Dismiss dismiss)
+engine::Panel& GameScene::rewardPanel(engine::SceneObject& parent, const std::string& panelName, Backing backing, Dismiss dismiss)
 {
     engine::Panel& overlay = build::panel(parent, panelName, {0, 0, 1080, 1920}, false);
     overlay.style.blocksTaps = true;
     overlay.style.role = "reward";
     overlay.style.fill = look::kOverlay;
+    if (backing == Backing::Card) look::card(build::panel(overlay, "Look" + panelName + "Card", {40, 220, 1000, 1500}).style, 48);
     const bool offer = dismiss == Dismiss::Close;
     engine::Button& ok = build::button(overlay, panelName + "OK", offer ? engine::Rect{940, 40, 110, 110} : engine::Rect{340, 1500, 400, 150},
                                        offer ? "icon/close" : "button/confirm");
@@ -88,7 +89,7 @@ engine::Panel& GameScene::rewardPanel(engine::SceneObject& parent, const std::st
 
 engine::Panel& GameScene::rewardScreen(const std::string& panelName, engine::Color background)
 {
-    engine::Panel& overlay = rewardPanel(scene_.root(), panelName);
+    engine::Panel& overlay = rewardPanel(scene_.root(), panelName, Backing::Screen);
     build::screenBackground(overlay, background);
     return overlay;
 }

@@ -95,10 +95,14 @@ private:
     // A reward panel with an "OK" control that only hides the panel. Over a screen it dims
     // the screen; one over every screen (made on the root) is a screen of its own, on the
     // background given.
-    // An offer made in such a panel is closed by a close control of its own instead, apart
-    // from the button that takes the offer.
+    // A dialog over its screen sits on a card of its own, so that nothing of the screen it
+    // dims shows through its texts; a screen-sized one has its own background instead. An
+    // offer made in such a panel is closed by a close control of its own instead of "OK",
+    // apart from the button that takes the offer.
+    enum class Backing { Card, Screen };
     enum class Dismiss { Ok, Close };
-    engine::Panel& rewardPanel(engine::SceneObject& parent, const std::string& panelName, Dismiss dismiss = Dismiss::Ok);
+    engine::Panel& rewardPanel(engine::SceneObject& parent, const std::string& panelName, Backing backing = Backing::Card,
+                               Dismiss dismiss = Dismiss::Ok);
     engine::Panel& rewardScreen(const std::string& panelName, engine::Color background);
 
     // The named sound the content binds to a role ("navigation", "claim", ...); empty when

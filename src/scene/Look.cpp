@@ -72,12 +72,13 @@ std::optional<std::int32_t> countedAmount(const std::string& operation, const en
     return std::get<std::int32_t>(arg);
 }
 
-void caption(engine::Button& button, const std::string& text, float insetLeft)
+void caption(engine::Button& button, const std::string& text, float insetLeft, float size)
 {
     const engine::Rect r = button.layout;
     const float face = r.h * 0.91f; // the pill's lip takes the rest
-    deco(button, button.name() + "Caption", {insetLeft, 0, r.w - insetLeft - r.h * 0.2f, face}, text, std::min(face * 0.42f, 60.0f),
-         engine::Color::white(), "title");
+    // The pills are bright: dark letters read on every one of them.
+    deco(button, button.name() + "Caption", {insetLeft, 0, r.w - insetLeft - r.h * 0.2f, face}, text,
+         size > 0 ? size : std::min(face * 0.42f, 60.0f), engine::Color::white(), "title ink");
 }
 
 } // namespace skirmbox::look

@@ -24,7 +24,7 @@ inline constexpr engine::Color kInk = hex(0x1b1236);            // outlines and 
 inline constexpr engine::Color kGold = hex(0xffe14d);           // the game's name and big titles
 inline constexpr engine::Color kLilac = hex(0xb9a8ff);          // hints under a title
 inline constexpr engine::Color kCard = hex(0x2b2080);           // a card's face
-inline constexpr engine::Color kWell = hex(0x120a33, 0.88f);    // the dark pill under a number or a bar
+inline constexpr engine::Color kWell = hex(0x120a33, 0.94f);    // the dark pill under a number or a bar
 inline constexpr engine::Color kOverlay = hex(0x0e0830, 0.92f); // a reward panel over its screen
 inline constexpr engine::Color kBar = hex(0x0c0628, 0.45f);     // the main menu's header
 inline constexpr engine::Color kNavBar = hex(0x0c0628, 0.4f);   // the main menu's bar of screens
@@ -50,11 +50,12 @@ engine::TextLabel& deco(engine::SceneObject& parent, const std::string& name, en
                         engine::Color colour, const std::string& role = {});
 // A number in a dark pill with its icon overlapping the pill's left end.
 void counter(engine::TextLabel& label, const std::string& icon);
-// A caption on a pill button: its text, in the title face, over the pill's face.
-void caption(engine::Button& button, const std::string& text, float insetLeft = 0);
+// A caption on a pill button: its text, in the title face, over the pill's face; `size` 0
+// takes the size the pill's height suits.
+void caption(engine::Button& button, const std::string& text, float insetLeft = 0, float size = 0);
 // How much of its reward a track's reward button gives, as the amount its bindings pass
-// (coins, gems, power points): shown under the reward's icon. Nothing for a reward that is
-// one of a kind (a box, a character).
+// (coins, gems, power points): shown under the reward's icon, in a dark pill that reads on
+// any tile. Nothing for a reward that is one of a kind (a box, a character).
 std::optional<std::int32_t> countedAmount(const std::string& operation, const engine::Arg& arg);
 template <class Specs>
 void rewardAmount(engine::Button& reward, const Specs& bindings, engine::Rect where)
@@ -63,6 +64,7 @@ void rewardAmount(engine::Button& reward, const Specs& bindings, engine::Rect wh
         if (const auto amount = countedAmount(binding.operation, binding.arg)) {
             engine::TextLabel& shown = deco(reward, reward.name() + "Amount", where, std::to_string(*amount), 56, engine::Color::white());
             shown.style.bold = true;
+            pill(shown.style, kWell, where.h);
             return;
         }
 }

@@ -54,24 +54,24 @@ void GameScene::buildMainMenu()
     player_->_rangImg = &image(header, "RankIcon", {40, 150, 100, 100}, "rank/0");
     player_->sliderMain = &make<engine::Slider>(header, "TrophySlider", {160, 180, 700, 40}, 0.0f, 1.0f);
     player_->awrdMain = &image(header, "NextRewardIcon", {880, 150, 100, 100}, "reward/box");
-    player_->_mainSprite = &image(menu, "MainSkirmer", {240, 420, 600, 600}, "portrait/none");
+    player_->_mainSprite = &image(menu, "MainSkirmer", {290, 410, 500, 500}, "portrait/none");
     player_->_mainSprite->style.role = "pop"; // a newly chosen character greets the player
 
-    engine::Button& soundOn = button(menu, "SoundOn", {940, 280, 110, 110}, "icon/sound-on");
+    engine::Button& soundOn = button(menu, "SoundOn", {925, 280, 130, 130}, "icon/sound-on");
     soundOn.bind(*settings_, "MusicSettings", std::string("off"));
-    engine::Button& soundOff = button(menu, "SoundOff", {940, 280, 110, 110}, "icon/sound-off");
+    engine::Button& soundOff = button(menu, "SoundOff", {925, 280, 130, 130}, "icon/sound-off");
     soundOff.bind(*settings_, "MusicSettings", std::string("on"));
     settings_->btnOn = &soundOn;
     settings_->btnOff = &soundOff;
 
-    engine::Button& bigBox = button(menu, "BigBoxButton", {380, 1500, 320, 320}, "reward/bigbox");
+    engine::Button& bigBox = button(menu, "BigBoxButton", {380, 1560, 320, 320}, "reward/bigbox");
     bindAll(bigBox, *player_, content_.bigBoxBindings);
     if (engine::TextLabel* price = priceTag(bigBox, content_.bigBoxBindings, "reward/coins")) priceOn(*price, &bigBox, &SaveSkirmerList::coins);
-    engine::Button& megaBox = button(menu, "MegaBoxButton", {720, 1500, 320, 320}, "reward/megabox");
+    engine::Button& megaBox = button(menu, "MegaBoxButton", {720, 1560, 320, 320}, "reward/megabox");
     bindAll(megaBox, *player_, content_.megaBoxBindings);
     if (engine::TextLabel* price = priceTag(megaBox, content_.megaBoxBindings, "reward/gems")) priceOn(*price, &megaBox, &SaveSkirmerList::gems);
 
-    navBar_ = &panel(menu, "NavBar", {0, 1260, 1080, 210});
+    navBar_ = &panel(menu, "NavBar", {0, 1120, 1080, 210});
     navBar_->style.fill = look::kNavBar;
 }
 

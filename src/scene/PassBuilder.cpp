@@ -21,7 +21,7 @@ namespace {
 engine::TextLabel& waitingBadge(engine::Button& entry)
 {
     engine::TextLabel& badge = look::deco(entry, entry.name() + "Waiting", {entry.layout.w - 70, -14, 84, 84}, "", 40, engine::Color::white());
-    badge.style.fill = look::hex(0xe8344e);
+    badge.style.fill = look::hex(0xc8203a);
     badge.style.outline = look::kInk;
     badge.style.corner = 42;
     badge.style.bold = true;
@@ -41,17 +41,18 @@ void GameScene::buildPass()
     manager.player = player_;
     manager.notFullColor = {0.55f, 0.5f, 0.8f, 1};
     engine::Button& entry = entryButton(pass, "PassButton", "icon/pass", "Pass");
-    look::title(pass, "PassTitle", {40, 60, 860, 110}, "Skirm Pass");
+    look::title(pass, "PassTitle", {150, 60, 780, 110}, "Skirm Pass");
     closeButton(pass);
 
     engine::Panel& header = panel(pass, "PassHeader", {0, 190, 1080, 230});
     manager.lvlText = &label(header, "PassLevel", {40, 20, 180, 180}, "1", 80);
-    manager.sliderCount = &make<engine::Slider>(header, "PassProgress", {240, 70, 560, 50}, 0.0f, 75.0f);
-    manager.countToken = &label(header, "PassCount", {240, 130, 560, 70}, "0 / 75", 44);
-    engine::Button& offer = button(header, "PassOffer", {820, 30, 220, 170}, "button/buy-pass");
-    look::caption(offer, "Buy Pass");
+    manager.sliderCount = &make<engine::Slider>(header, "PassProgress", {240, 70, 500, 50}, 0.0f, 75.0f);
+    manager.countToken = &label(header, "PassCount", {240, 130, 500, 70}, "0 / 75", 44);
+    // On one line, with room on either side of it.
+    engine::Button& offer = button(header, "PassOffer", {770, 40, 280, 150}, "button/buy-pass");
+    look::caption(offer, "Buy Pass", 0, 46);
     manager.activeSkirmPass = &offer;
-    manager.resurs = &image(header, "PassOwned", {820, 30, 220, 170}, "mark/pass-owned");
+    manager.resurs = &image(header, "PassOwned", {770, 40, 280, 150}, "mark/pass-owned");
     manager.resurs->hide();
 
     engine::Panel& row = panel(pass, "Tiers", {0, 450, 1080, 1400});
@@ -61,7 +62,7 @@ void GameScene::buildPass()
     marks.jsonScript = jsonScript_;
     // Where a reward's padlock or check stands, as on the trophy road: its lower right corner.
     const engine::Rect markAt{kTierWidth - 120, 330, 70, 70};
-    const engine::Rect amountAt{10, 280, kTierWidth - 60, 70};
+    const engine::Rect amountAt{(kTierWidth - 40 - 150) / 2, 280, 150, 70};
     for (std::size_t i = 0; i < content_.pass.size(); ++i) {
         const PassTierContent& authored = content_.pass[i];
         const std::string n = std::to_string(i);
@@ -89,7 +90,8 @@ void GameScene::buildPass()
 
         tier.countLvl = &image(column, "TierBadge" + n, {(kTierWidth - 140) / 2, 500, 120, 120}, "badge/level");
         tier.countLvl->color = {0.45f, 0.45f, 0.6f, 1};
-        label(*tier.countLvl, "TierNumber" + n, {0, 0, 120, 120}, std::to_string(authored.lvlSkirmPass + 1), 52);
+        // The medallion turns white once reached: its number is dark on it either way.
+        label(*tier.countLvl, "TierNumber" + n, {0, 0, 120, 120}, std::to_string(authored.lvlSkirmPass + 1), 52).style.role = "ink";
         auto& slider = make<engine::Slider>(column, "TierSlider" + n, {0, 650, kTierWidth, 30}, authored.min, authored.max);
         manager.sliderPass.emplace_back("SkirmPassManager.sliderPass", &slider);
 
@@ -105,7 +107,7 @@ void GameScene::buildPass()
         manager.skirmPassItems.push_back(std::move(tier));
     }
 
-    engine::Panel& purchase = rewardPanel(pass, "PassPurchase", Dismiss::Close);
+    engine::Panel& purchase = rewardPanel(pass, "PassPurchase", Backing::Card, Dismiss::Close);
     manager.panelBP = &purchase;
     label(purchase, "PassPurchaseTitle", {90, 400, 900, 120}, "Unlock the bought track", 64);
     label(purchase, "PassPurchaseText", {90, 560, 900, 300},
@@ -115,8 +117,9 @@ void GameScene::buildPass()
     buy.bind(manager, "BuySkirmPass");
     image(buy, "LookPassBuyIcon", {40, 20, 130, 130}, "icon/pass");
     image(buy, "LookPassBuyGems", {220, 35, 100, 100}, "reward/gems");
-    priceOn(label(buy, "PassPrice", {320, 0, 230, 155}, std::to_string(SkirmPassManager::kPassPrice), 64), &buy, &SaveSkirmerList::gems,
-            look::hex(0x1d5a36));
+    engine::TextLabel& price = label(buy, "PassPrice", {320, 0, 230, 155}, std::to_string(SkirmPassManager::kPassPrice), 64);
+    price.style.role = "title ink";
+    priceOn(price, &buy, &SaveSkirmerList::gems, look::hex(0x1f5233));
     offer.bind(switchOf(purchase), "Show");
     bindSound(offer, "navigation");
 
@@ -146,7 +149,7 @@ void GameScene::buildPass()
     manager.countGems = &label(gems, "PassGemsAmount", {190, 850, 700, 140}, "", 96);
 
     // The pass summary on the main menu.
-    engine::Button& summary = button(mainMenu(), "PassSummary", {40, 1100, 1000, 140}, "panel/pass-summary");
+    engine::Button& summary = button(mainMenu(), "PassSummary", {40, 950, 1000, 140}, "panel/pass-summary");
     summary.bind(switchOf(mainMenu()), "Hide");
     summary.bind(switchOf(pass), "Show");
     bindSound(summary, "navigation");

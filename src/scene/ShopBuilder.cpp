@@ -15,7 +15,7 @@ void GameScene::buildShop()
 {
     engine::Panel& shop = screen(scene_.root(), "Shop", false, look::hex(0x173a66));
     entryButton(shop, "ShopButton", "icon/shop", "Shop");
-    look::title(shop, "ShopTitle", {40, 60, 860, 110}, "Exchange");
+    look::title(shop, "ShopTitle", {150, 60, 780, 110}, "Exchange");
     closeButton(shop);
     // What there is to trade with, rolling to the new amounts as a trade is made.
     const std::pair<const char*, std::int32_t SaveSkirmerList::*> balances[] = {{"coins", &SaveSkirmerList::coins}, {"gems", &SaveSkirmerList::gems}};

@@ -21,8 +21,10 @@ void GameScene::buildTrophyRoad()
     trophyManager_->player = player_;
     name("trophyManager", *trophyManager_);
     entryButton(road, "TrophyRoadButton", "icon/trophy-road", "Trophy Road");
-    look::title(road, "TrophyRoadTitle", {40, 60, 860, 110}, "Trophy Road");
+    look::title(road, "TrophyRoadTitle", {150, 60, 780, 110}, "Trophy Road");
     closeButton(road);
+    look::deco(road, "RoadHint", {40, 170, 1000, 70}, "Win trophies by opening boxes; collect a reward at every stop.", 34, look::hex(0xe2dbff))
+        .style.bold = true;
     engine::Panel& row = panel(road, "Road", {0, 300, 1080, 1400});
     row.style.scrollsX = true;
     constexpr float kSlotWidth = 300;
@@ -51,7 +53,7 @@ void GameScene::buildTrophyRoad()
         engine::TextLabel& trophies = label(slotPanel, "WriteTextReat" + n, {30, 28, kSlotWidth - 80, 72}, std::to_string(authored.TextReat), 44);
         look::counter(trophies, "icon/trophy-road");
         slot.WriteTextReat = &trophies;
-        look::rewardAmount(award, authored.bindings, {0, 310, kSlotWidth - 60, 80});
+        look::rewardAmount(award, authored.bindings, {(kSlotWidth - 60 - 150) / 2, 310, 150, 76});
         slot.GetAward = &image(slotPanel, "GetAward" + n, {kSlotWidth - 120, 420, 80, 80}, "mark/collected");
         slot.GetAward->hide();
         engine::Image& lock = image(slotPanel, "LookRoadLock" + n, {kSlotWidth - 120, 420, 80, 80}, "mark/lock");
@@ -95,9 +97,6 @@ void GameScene::buildTrophyRoad()
     trophyManager_->skirmerName = &label(points, "RoadPointsName", {90, 780, 900, 100}, "", 60);
     trophyManager_->countPP = &label(points, "RoadPointsAmount", {190, 900, 700, 140}, "", 96);
 
-    // The road's heading, made last: it draws over everything on the road, its reward panels too.
-    look::deco(road, "RoadTitle", {40, 60, 860, 110}, "Trophy Road", 72, look::kGold, "title headline");
-    look::deco(road, "RoadHint", {40, 170, 1000, 70}, "Win trophies by opening boxes; collect a reward at every stop.", 34, look::kLilac);
 }
 
 } // namespace skirmbox

@@ -1,11 +1,15 @@
 #include "simulation/OddsScreen.h"
 
 #include "boxes/Bookings.h"
+#include "boxes/SummaryEntries.h"
 #include "simulation/DropSimulation.h"
+#include "engine/Checked.h"
 #include "engine/RuntimeError.h"
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <optional>
 #include <sstream>
 
 namespace skirmbox {
@@ -40,11 +44,11 @@ const Box& OddsScreen::boxNamed(const std::string& kind) const
     throw engine::RuntimeError("no box kind \"" + kind + "\"");
 }
 
-std::string OddsScreen::titleOf(const std::string& kind) const
+const BoxKind* OddsScreen::kindNamed(const std::string& kind) const
 {
     for (const BoxKind& k : kinds)
-        if (k.name == kind) return k.title;
-    return kind;
+        if (k.name == kind) return &k;
+    return nullptr;
 }
 
 OpeningTally OddsScreen::tally(const std::string& kind, std::uint64_t trials, std::uint64_t seed) const
@@ -60,19 +64,35 @@ OpeningTally OddsScreen::tally(const std::string& kind, std::uint64_t trials, st
 void OddsScreen::ShowOdds(const std::string& kind)
 {
     const OpeningTally odds = tally(kind, kTrials, kSeed);
-    title->text = titleOf(kind) + " odds";
-    std::ostringstream lines;
-    lines << "Coins: " << percent(odds.coins().rate) << ", " << mean(odds.coins().mean) << " on average\n";
-    lines << "Power points: " << percent(odds.powerPoints().rate) << ", " << mean(odds.powerPoints().mean) << " on average\n";
-    lines << "Gems: " << percent(odds.gems().rate) << ", " << mean(odds.gems().mean) << " on average\n";
-    lines << "New character: " << percent(odds.newSkirmerRate()) << "\n";
-    lines << "Star power: " << percent(odds.starPowerRate()) << "\n";
-    lines << "Gadget: " << percent(odds.gadgetRate());
-    figures->text = lines.str();
-    std::ostringstream byRarity;
-    for (Rarity r = Rarity::Rare; r <= Rarity::Chromatic; r = static_cast<Rarity>(static_cast<int>(r) + 1))
-        byRarity << enumName(r) << ": " << percent(odds.newSkirmerRate(r)) << (r == Rarity::Chromatic ? "" : "\n");
-    rarities->text = byRarity.str();
+    const BoxKind* shown = kindNamed(kind);
+    title->text = (shown ? shown->title : kind) + " odds";
+    picture->sprite = {shown ? shown->picture : std::string()};
+    picture->setActive(shown != nullptr);
+    // In the order of kDrops; the mean only for drops that come in amounts.
+    const std::pair<double, std::optional<double>> drops[] = {{odds.coins().rate, odds.coins().mean},
+                                                              {odds.powerPoints().rate, odds.powerPoints().mean},
+                                                              {odds.gems().rate, odds.gems().mean},
+                                                              {odds.newSkirmerRate(), std::nullopt},
+                                                              {odds.starPowerRate(), std::nullopt},
+                                                              {odds.gadgetRate(), std::nullopt}};
+    static_assert(std::size(drops) == std::size(kDrops));
+    std::string lines;
+    for (std::size_t i = 0; i < std::size(drops); ++i) {
+        const auto& [rate, average] = drops[i];
+        lines += std::string(i ? "\n" : "") + kDrops[i].name + ": " + percent(rate);
+        if (average) lines += ", " + mean(*average) + " on average";
+        OddsCard& card = engine::at(dropCards, static_cast<long long>(i), "the odds screen's cards");
+        card.chance->text = percent(rate);
+        card.average->text = average ? mean(*average) + " on average" : "";
+    }
+    figures->text = lines;
+    std::string byRarity;
+    std::size_t card = 0;
+    for (Rarity r = kFirstRarity; r <= kLastRarity; r = static_cast<Rarity>(static_cast<int>(r) + 1), ++card) {
+        byRarity += (r == kFirstRarity ? "" : "\n") + rarityTitle(r) + ": " + percent(odds.newSkirmerRate(r));
+        engine::at(rarityChances, static_cast<long long>(card), "the odds screen's rarities")->text = percent(odds.newSkirmerRate(r));
+    }
+    rarities->text = byRarity;
     duplicates->text = kDuplicates;
     object().show();
 }
@@ -134,8 +154,8 @@ ExpectedOpening OddsScreen::expectedFor(const std::string& kind)
 
 void OddsScreen::inspect(engine::Fields& f)
 {
-    f.add("player", player).add("jsonScript", jsonScript).add("title", title).add("figures", figures);
-    f.add("rarities", rarities).add("duplicates", duplicates);
+    f.add("player", player).add("jsonScript", jsonScript).add("title", title).add("picture", picture).add("figures", figures);
+    f.add("rarities", rarities).add("duplicates", duplicates).add("dropCards", dropCards).add("rarityChances", rarityChances);
 }
 
 } // namespace skirmbox

@@ -6,8 +6,10 @@
 // changes.
 #include "boxes/Box.h"
 #include "boxes/BoxKind.h"
+#include "simulation/OddsCard.h"
 #include "simulation/OpeningTally.h"
 #include "engine/Component.h"
+#include "engine/HeldReferences.h"
 #include "engine/Inspect.h"
 #include "engine/Widgets.h"
 #include "state/JSONScript.h"
@@ -28,6 +30,18 @@ public:
     static constexpr const char* kDuplicates =
         "A power-point draw for a character already in the opening, or already at its maximum, becomes coins of the same amount.";
 
+    // The kinds of drop the screen shows, in its order, each with its icon.
+    struct Drop {
+        const char* name;
+        const char* icon;
+    };
+    static constexpr Drop kDrops[] = {{"Coins", "reward/coins"},           {"Power points", "reward/powerpoints"},
+                                      {"Gems", "reward/gems"},             {"New character", "portrait/none"},
+                                      {"Star power", "reward/starpower"}, {"Gadget", "reward/gadget"}};
+    // The rarities a new character can be drawn in, the first and the last.
+    static constexpr Rarity kFirstRarity = Rarity::Rare;
+    static constexpr Rarity kLastRarity = Rarity::Chromatic;
+
     OddsScreen();
 
     std::vector<Box> AllBoxes;
@@ -35,9 +49,13 @@ public:
     engine::Ref<Player> player{"OddsScreen.player"};
     engine::Ref<JSONScript> jsonScript{"OddsScreen.jsonScript"};
     engine::Ref<engine::TextLabel> title{"OddsScreen.title"};
+    engine::Ref<engine::Image> picture{"OddsScreen.picture"}; // the box kind's, over its title
+    // The figures as plain text, as scripts read them; the cards below show them.
     engine::Ref<engine::TextLabel> figures{"OddsScreen.figures"};
     engine::Ref<engine::TextLabel> rarities{"OddsScreen.rarities"};
     engine::Ref<engine::TextLabel> duplicates{"OddsScreen.duplicates"};
+    std::vector<OddsCard> dropCards;                          // one per entry of kDrops, in its order
+    std::vector<engine::Ref<engine::TextLabel>> rarityChances; // a new character's, kFirstRarity to kLastRarity
 
     // Fills the screen with the odds of the box kind named and shows it.
     void ShowOdds(const std::string& kind);
@@ -49,10 +67,14 @@ public:
     ExpectedOpening expectedFor(const std::string& kind);
 
     void inspect(engine::Fields& f) override;
+    void listHeldReferences(engine::HeldReferences& held) const override
+    {
+        held.records("dropCards", dropCards).refs("rarityChances", rarityChances);
+    }
 
 private:
     const Box& boxNamed(const std::string& kind) const;
-    std::string titleOf(const std::string& kind) const;
+    const BoxKind* kindNamed(const std::string& kind) const;
     // A digest of what an opening of the box kind depends on, from where the simulation
     // starts: the characters still to find, the owned ones in order, whether their levels
     // allow a gadget or a star power, the power-point totals that an opening could take to

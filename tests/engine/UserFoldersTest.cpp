@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -21,14 +22,18 @@ TEST(UserFoldersTest, FollowsTheXdgVariablesAndFallsBackToHome)
 {
     struct Case {
         std::map<std::string, std::string> environment;
-        std::optional<std::pair<std::string, std::string>> expected; // data, config
+        std::optional<std::array<std::string, 3>> expected; // data, config, cache
     };
+    using Folders = std::array<std::string, 3>;
     const std::vector<Case> cases = {
-        {{{"HOME", "/h"}}, std::pair{"/h/.local/share/skirmbox", "/h/.config/skirmbox"}},
-        {{{"HOME", "/h"}, {"XDG_DATA_HOME", "/d"}, {"XDG_CONFIG_HOME", "/c"}}, std::pair{"/d/skirmbox", "/c/skirmbox"}},
+        {{{"HOME", "/h"}}, Folders{"/h/.local/share/skirmbox", "/h/.config/skirmbox", "/h/.cache/skirmbox"}},
+        {{{"HOME", "/h"}, {"XDG_DATA_HOME", "/d"}, {"XDG_CONFIG_HOME", "/c"}, {"XDG_CACHE_HOME", "/k"}},
+         Folders{"/d/skirmbox", "/c/skirmbox", "/k/skirmbox"}},
         // Empty or relative counts as unset: never the root, never the working folder.
-        {{{"HOME", "/h"}, {"XDG_DATA_HOME", ""}, {"XDG_CONFIG_HOME", "rel"}},
-         std::pair{"/h/.local/share/skirmbox", "/h/.config/skirmbox"}},
+        {{{"HOME", "/h"}, {"XDG_DATA_HOME", ""}, {"XDG_CONFIG_HOME", "rel"}, {"XDG_CACHE_HOME", "rel"}},
+         Folders{"/h/.local/share/skirmbox", "/h/.config/skirmbox", "/h/.cache/skirmbox"}},
+        // A cache folder is not needed to play.
+        {{{"XDG_DATA_HOME", "/d"}, {"XDG_CONFIG_HOME", "/c"}}, Folders{"/d/skirmbox", "/c/skirmbox", ""}},
         {{{"XDG_DATA_HOME", "/d"}}, std::nullopt},
         {{{"HOME", ""}}, std::nullopt},
     };
@@ -39,8 +44,9 @@ TEST(UserFoldersTest, FollowsTheXdgVariablesAndFallsBackToHome)
         });
         ASSERT_EQ(folders.has_value(), c.expected.has_value());
         if (!folders) continue;
-        EXPECT_EQ(folders->data, fs::path(c.expected->first));
-        EXPECT_EQ(folders->config, fs::path(c.expected->second));
+        EXPECT_EQ(folders->data, fs::path((*c.expected)[0]));
+        EXPECT_EQ(folders->config, fs::path((*c.expected)[1]));
+        EXPECT_EQ(folders->cache, fs::path((*c.expected)[2]));
     }
 }
 

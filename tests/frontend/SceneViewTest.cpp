@@ -2,8 +2,11 @@
 // coordinates, half the design space (the test window is 540 x 960).
 #include "SdlTestSupport.h"
 #include "engine/Scene.h"
+#include "frontend/sdl/PictureStore.h"
 #include "frontend/sdl/SceneView.h"
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <vector>
 
@@ -224,6 +227,54 @@ TEST_F(SceneViewTest, WhatLiesUnderATranslucentLayerIsDrawnTheSameFromFrameToFra
         }
         before = direct;
     }
+}
+
+// Pictures kept from an earlier run are drawn as they were painted, to the byte.
+TEST_F(SceneViewTest, APictureKeptFromAnEarlierRunIsDrawnAsPainted)
+{
+    Panel& screen = scene.root().add<Panel>("Screen");
+    screen.layout = {0, 0, 1080, 1920};
+    screen.style.role = "screen";
+    screen.style.fill = {0.3f, 0.2f, 0.6f, 1};
+    Panel& card = scene.root().add<Panel>("Card");
+    card.layout = {100, 300, 600, 500};
+    card.style.fill = {0.9f, 0.5f, 0.1f, 0.8f};
+    card.style.corner = 40;
+    Counter& counter = scene.attach<Counter>(card);
+    buttonAt(card, "Go", {50, 50, 400, 160}, counter);
+    const auto picture = [&] {
+        SDL_RenderFlush(renderer);
+        std::vector<Uint32> pixels(static_cast<std::size_t>(kWindowWidth) * static_cast<std::size_t>(kWindowHeight));
+        EXPECT_EQ(SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), kWindowWidth * 4), 0);
+        return pixels;
+    };
+    testing::TempDir kept;
+    std::vector<Uint32> painted;
+    {
+        sdl::PictureStore store(kept.path(), "build");
+        sdl::SceneView first(scene, renderer, *fonts, *art);
+        first.setPictureStore(&store);
+        for (int frame = 0; frame < 30; ++frame) first.draw(clock += 0.05); // past the transitions
+        painted = picture();
+        store.flush();
+    }
+    ASSERT_FALSE(std::filesystem::is_empty(kept.path())) << "nothing was kept";
+    sdl::PictureStore store(kept.path(), "build");
+    sdl::SceneView second(scene, renderer, *fonts, *art);
+    second.setPictureStore(&store);
+    second.draw(clock += 0.05);
+    EXPECT_TRUE(picture() == painted);
+
+    // And it was the kept pictures that were drawn: changed on disk, the picture changes.
+    for (const auto& entry : std::filesystem::directory_iterator(kept.path())) {
+        std::fstream file(entry.path(), std::ios::in | std::ios::out | std::ios::binary);
+        file.seekp(-4096, std::ios::end);
+        file.write(std::string(4096, '\x7f').data(), 4096);
+    }
+    sdl::SceneView third(scene, renderer, *fonts, *art);
+    third.setPictureStore(&store);
+    third.draw(clock += 0.05);
+    EXPECT_FALSE(picture() == painted);
 }
 
 TEST_F(SceneViewTest, ADragThatScrollsIsNotATapButAStillPressIs)

@@ -1,5 +1,6 @@
 // The history of openings survives a restart, and a broken history file is kept aside and
 // the history started anew without blocking the game.
+#include "ShownTexts.h"
 #include "TestPlatform.h"
 #include "engine/Json.h"
 #include "frontend/headless/HeadlessGame.h"
@@ -60,6 +61,52 @@ TEST(History, LuckIsWeighedAgainstTheOddsEachOpeningWasOpenedWith)
         EXPECT_NEAR(history.expected.powerPoints - summed.powerPoints, before.powerPoints, 1e-6) << "opening " << opening;
     }
     EXPECT_EQ(newCharacters, 2);
+}
+
+// The cards, read as the player reads them, say what the plain figures say; the luck's
+// share stays hidden until an opening gives something to weigh against.
+TEST(History, EachCardShowsItsLineOfTheFigures)
+{
+    testing::TempDir temp;
+    headless::HeadlessGame game(temp.path());
+    OpeningHistory& history = historyOf(game);
+    const auto luckShares = [&] {
+        std::vector<bool> shown;
+        for (const LuckCard& card : history.luckCards) shown.push_back(card.share->shown());
+        return shown;
+    };
+    history.object().show();
+    EXPECT_EQ(luckShares(), std::vector<bool>(4, false));
+    for (int i = 0; i < 3; ++i) game.openBox("megabox");
+    game.openBox("box");
+    history.object().hide();
+    history.object().show();
+    EXPECT_EQ(luckShares(), std::vector<bool>(4, true));
+
+    for (const engine::TextLabel* plain : {&history.summaryText.get(), &history.foundText.get(), &history.luckText.get()})
+        EXPECT_FALSE(plain->shown()) << "the plain figures are for scripts; the player sees the cards";
+    const auto read = [](const std::vector<engine::Ref<engine::TextLabel>>& counts) {
+        std::vector<std::string> lines;
+        for (const auto& count : counts) {
+            const std::vector<std::string> shown = testing::shownTexts(*count->parent());
+            lines.push_back(shown.size() == 2 ? shown[0] + ": " + shown[1] : "a card of " + std::to_string(shown.size()) + " texts");
+        }
+        return lines;
+    };
+    std::vector<std::string> summary = read(history.openingCounts);
+    for (std::string& line : read(history.totalCounts)) summary.push_back(line);
+    EXPECT_EQ(summary, testing::linesOf(history.summaryText->text));
+    EXPECT_NE(history.summaryText->text.find("Mega boxes opened: 3"), std::string::npos);
+    EXPECT_EQ(read(history.foundCounts), testing::linesOf(history.foundText->text));
+
+    std::vector<std::string> luck;
+    for (const LuckCard& card : history.luckCards) {
+        const std::vector<std::string> shown = testing::shownTexts(*card.actual->parent());
+        ASSERT_EQ(shown.size(), 4u);
+        // "Coins: 635 of 656 expected (97%)" is shown as "Coins", "635", "of 656 expected", "97%".
+        luck.push_back(shown[0] + ": " + shown[1] + " " + shown[2] + " (" + shown[3] + ")");
+    }
+    EXPECT_EQ(luck, testing::linesOf(history.luckText->text));
 }
 
 TEST(History, ABrokenFileIsKeptAsideAndStartedAnew)

@@ -88,6 +88,21 @@ void glyphCards(Canvas& c)
     c.fill(rotate(star({57, 47}, 9, 4, 5), {57, 72}, 0.25f), rgb(0x6c63ff));
 }
 
+// The letter "i" of information: a dot over a stem standing on a short foot.
+void glyphInfo(Canvas& c)
+{
+    c.fillOutlined(unite(unite(roundRect(43, 42, 14, 34, 3), roundRect(37, 42, 16, 9, 3)), roundRect(36, 68, 28, 10, 4)), kWhite, kInk, 4);
+    c.fillOutlined(circle({50, 28}, 8), kWhite, kInk, 4);
+}
+
+// A clock face whose rim turns back round to an arrowhead: what happened before.
+void glyphHistory(Canvas& c)
+{
+    c.fillOutlined(arc({50, 52}, 24, -2.2f, 3.6f, 7), kWhite, kInk, 3);
+    c.fillOutlined(polygon({{26, 40}, {44, 39}, {31, 22}}), kWhite, kInk, 3);
+    c.fillOutlined(unite(capsule({50, 52}, {50, 37}, 4), capsule({50, 52}, {61, 58}, 4)), kWhite, kInk, 2.5f);
+}
+
 void glyphBag(Canvas& c)
 {
     c.fillOutlined(arc({50, 38}, 11, kPi, 2 * kPi, 5), kWhite, kInk, 3);
@@ -354,8 +369,9 @@ const Skirmer* Art::ownerOf(std::string_view itemId) const
 
 bool Art::knows(const std::string& name) const
 {
-    static constexpr std::string_view kIcons[] = {"sound-on", "sound-off", "close", "link", "trophy-road", "pass", "collection", "shop"};
+    static constexpr std::string_view kIcons[] = {"sound-on", "sound-off", "close", "link", "trophy-road", "pass", "collection", "shop", "odds", "history"};
     static constexpr std::string_view kRewards[] = {"coins", "gems", "powerpoints", "box-advert"};
+    static constexpr std::string_view kItemRewards[] = {"starpower", "gadget"}; // one of any character's
     static constexpr std::string_view kBackdrops[] = {"closed", "coins", "gems", "starpower", "gadget", "chromatic", "plain"};
     static constexpr std::string_view kPass[] = {"free-closed", "free-open", "buy-closed", "buy-open"};
     const std::string_view n = name;
@@ -374,7 +390,8 @@ bool Art::knows(const std::string& name) const
         const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), rank);
         return error == std::errc{} && end == digits.data() + digits.size() && rank >= 0;
     }
-    if (startsWith(n, "reward/")) return among(memberOf(n, "reward/"), kRewards) || &boxPalette(n) != &plainBox();
+    if (startsWith(n, "reward/")) return among(memberOf(n, "reward/"), kRewards) || among(memberOf(n, "reward/"), kItemRewards) ||
+                                          &boxPalette(n) != &plainBox();
     if (startsWith(n, "box/")) return !memberOf(n, "box/").empty();
     if (startsWith(n, "pass/")) return among(memberOf(n, "pass/"), kPass);
     if (startsWith(n, "bg/")) return among(memberOf(n, "bg/"), kBackdrops);
@@ -480,6 +497,8 @@ void Art::paintIcon(Canvas& c, std::string_view what) const
     else if (what == "pass") colour = rgb(0xd24dff);
     else if (what == "collection") colour = rgb(0x6c63ff);
     else if (what == "shop") colour = rgb(0x2ecc71);
+    else if (what == "odds") colour = rgb(0x3f6dff);
+    else if (what == "history") colour = rgb(0x1d9e93);
 
     const float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
     if (w > h * 1.6f) {
@@ -496,6 +515,8 @@ void Art::paintIcon(Canvas& c, std::string_view what) const
     else if (what == "pass") glyphTicket(c);
     else if (what == "collection") glyphCards(c);
     else if (what == "shop") glyphBag(c);
+    else if (what == "odds") glyphInfo(c);
+    else if (what == "history") glyphHistory(c);
     else glyphSparkle(c, kWhite);
 }
 
@@ -527,6 +548,12 @@ void Art::paintReward(Canvas& c, std::string_view name) const
         paintBox(c, boxPalette("reward/box"));
         c.fillOutlined(circle({80, 24}, 15), rgb(0xff4d5e), kInk, 3.5f);
         c.fillOutlined(grow(polygon({{75, 16}, {75, 32}, {88, 24}}), 1), kWhite, kInk, 1.5f);
+    } else if (what == "starpower") paintItem(c, "", true);
+    else if (what == "gadget") {
+        // Any character's gadget: the gear, so that it is not taken for the power points' bolt.
+        c.fill(circle({50, 50}, 49), withAlpha(rgb(0x8a7dff), 0.9f));
+        disc(c, rgb(0x2ebd6b));
+        glyphGear(c, kWhite);
     } else paintBox(c, boxPalette(name));
 }
 

@@ -9,6 +9,7 @@
 #include "frontend/sdl/Fonts.h"
 #include "frontend/sdl/HouseAdverts.h"
 #include "frontend/sdl/MixerAudio.h"
+#include "frontend/sdl/PictureStore.h"
 #include "frontend/sdl/SceneView.h"
 #include "frontend/sdl/Sdl.h"
 #include "frontend/sdl/SystemBrowser.h"
@@ -47,7 +48,7 @@ void setIcon(SDL_Window* window, const Art& art)
 class Session {
 public:
     Session(const Content& content, engine::DataDir& dataDir, const std::filesystem::path& settingsFile, SDL_Window* window,
-            SDL_Renderer* renderer)
+            SDL_Renderer* renderer, PictureStore* pictures)
         : content_(content), window_(window), renderer_(renderer),
           services_([](std::string_view line) {
               SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "%.*s", static_cast<int>(line.size()), line.data());
@@ -60,6 +61,7 @@ public:
         game_ = std::make_unique<GameScene>(platform_, content_);
         view_ = std::make_unique<SceneView>(game_->scene(), renderer_, fonts_, art_);
         view_->setWindow(window_);
+        view_->setPictureStore(pictures);
         adverts_.setScreen(&game_->advertOverlay());
     }
 
@@ -362,7 +364,12 @@ int play(const ContentWait& waitForContent, int noContentStatus, const PlayOptio
     }
     if (status == 0) {
         try {
-            Session session(*content, *held, settingsFile, window, renderer);
+            // Painted pictures are kept in the user's cache folder, whichever folder the data is in.
+            std::unique_ptr<PictureStore> pictures;
+            const std::string build = buildIdentity();
+            if (const auto folders = engine::userFolders([](const char* name) { return std::getenv(name); }); folders && !folders->cache.empty() && kXdgFolders && !build.empty())
+                pictures = std::make_unique<PictureStore>(folders->cache / "pictures", build + "\n" + options.contentIdentity);
+            Session session(*content, *held, settingsFile, window, renderer, pictures.get());
             session.run(options.started);
         } catch (const std::exception& e) {
             std::cerr << "skirmbox: " << e.what() << "\n";

@@ -25,6 +25,7 @@ namespace skirmbox::sdl {
 
 struct PlayOptions {
     std::optional<std::filesystem::path> dataDir; // the per-user data folder when not given
+    std::string contentIdentity;                  // what the pictures are painted from, besides the build
     std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
 };
 

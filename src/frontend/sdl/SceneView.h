@@ -14,6 +14,7 @@
 #include "frontend/sdl/FrameRecorder.h"
 #include "frontend/sdl/Motion.h"
 #include "frontend/sdl/Sdl.h"
+#include "frontend/sdl/PictureStore.h"
 #include "frontend/sdl/WorkerPool.h"
 
 #include <cstdint>
@@ -50,6 +51,9 @@ public:
         formats_ = formats;
         frame_.setArtFormat(formats.art);
     }
+
+    // Where painted pictures are kept between runs (none: each is painted).
+    void setPictureStore(PictureStore* store) { store_ = store; }
 
     // For SDL's software renderer drawing into a picture in memory: that picture.
     void setPictureDrawnInto(SDL_Surface* picture)
@@ -147,6 +151,12 @@ private:
     // The art painted at w x h; with a `stretchTo` size (software renderer only), painted at
     // w x h and stretched to that size once, as the renderer would stretch it at every copy.
     const Texture* artTexture(const std::string& key, int w, int h, const Painter& paint, const SDL_Rect* stretchTo = nullptr);
+    // The parts of artTexture: painting into the texture, and the picture kept between runs.
+    bool paintInto(SDL_Texture* t, Texture& made, int w, int h, const Painter& paint, const SDL_Rect* stretchTo);
+    std::vector<std::uint8_t> pixelsOf(SDL_Texture* t, int w, int h);
+    bool loadKept(SDL_Texture* t, Texture& made, const std::string& key);
+    static std::string measureNote(const Texture& t);
+    static bool readMeasure(const std::string& note, Texture& t);
     // Whether a copy of a w x h texture to `to` should use a copy stretched beforehand.
     bool stretchBeforehand(int w, int h, const SDL_FRect& to, bool steady) const;
     // The text in a colour and alpha (see Mod).
@@ -165,6 +175,8 @@ private:
     Art& art_;
     SDL_Window* window_ = nullptr;
     TextureFormats formats_;
+    PictureStore* store_ = nullptr;
+    std::vector<std::uint8_t> keptPixels_; // what was last painted, to keep, where it cannot be read back
     bool clipped_ = false; // a clip rectangle is set, in pixels:
     SDL_Rect clip_{0, 0, 0, 0};
     WorkerPool painters_{WorkerPool::helpersForThisMachine(7)};

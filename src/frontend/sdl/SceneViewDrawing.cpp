@@ -5,6 +5,8 @@
 #include "engine/Widgets.h"
 #include "frontend/sdl/SceneViewParts.h"
 
+#include <cctype>
+
 namespace skirmbox::sdl {
 
 using namespace view;
@@ -210,6 +212,18 @@ void SceneView::drawInputField(const Placed& p, const SDL_Rect& dst, double now)
 
 namespace {
 
+// "SuperRare" as a player reads it: a space before each capital that follows a small letter.
+std::string inWords(const std::string& name)
+{
+    std::string words;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(name[i]);
+        if (i > 0 && std::isupper(c) && std::islower(static_cast<unsigned char>(name[i - 1]))) words += ' ';
+        words += name[i];
+    }
+    return words;
+}
+
 Mod modOf(const engine::Color& c, float alpha) { return {byteOf(c.r), byteOf(c.g), byteOf(c.b), byteOf(c.a * alpha)}; }
 
 } // namespace
@@ -328,7 +342,7 @@ void SceneView::drawPlaced(const Placed& p, double now)
         if (colour == engine::Color::white() && hasRole(style, "ink")) colour = rgb(0x241a4a);
         if (colour == engine::Color::white() && hasRole(style, "headline")) colour = rgb(0xffe14d);
         const std::string text = hasRole(style, "count") ? countedText(p, label.text) : hasRole(style, "tally") ? motion_.talliedText(label) : label.text;
-        drawText(text, style, dst, colour, p.alpha, !hasRole(style, "ink"), inset);
+        drawText(hasRole(style, "words") ? inWords(text) : text, style, dst, colour, p.alpha, !hasRole(style, "ink"), inset);
         break;
     }
     case ObjectKind::Image: {

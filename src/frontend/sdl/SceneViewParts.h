@@ -47,7 +47,7 @@ inline SDL_FRect floatRect(const SDL_Rect& r) { return {static_cast<float>(r.x),
 inline bool isNumber(const std::string& text)
 {
     if (text.empty()) return false;
-    return std::all_of(text.begin(), text.end(), [](char c) { return (c >= '0' && c <= '9') || c == '%' || c == '-' || c == '+' || c == 'x' || c == ' ' || c == '/'; });
+    return std::all_of(text.begin(), text.end(), [](char c) { return (c >= '0' && c <= '9') || c == '%' || c == '.' || c == '-' || c == '+' || c == 'x' || c == ' ' || c == '/'; });
 }
 
 inline Face faceFor(const engine::Style& style, const std::string& text)

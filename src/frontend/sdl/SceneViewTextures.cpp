@@ -5,6 +5,10 @@
 #include "frontend/sdl/SceneViewParts.h"
 #include "frontend/sdl/Stretch.h"
 
+#include <cstdio>
+#include <cstring>
+#include <utility>
+
 namespace skirmbox::sdl {
 
 using namespace view;
@@ -12,10 +16,11 @@ using namespace view;
 namespace {
 
 // Pictures kept while no longer shown, so that a screen visited again soon is drawn without
-// painting it again: about three screenfuls, and never less than 12 MiB. Past that the oldest
-// go, down to half, which keeps the memory of a long session flat.
-constexpr std::size_t kScreenfulsKept = 3;
-constexpr std::size_t kLeastTextureBudgetBytes = 12u << 20;
+// making its textures again: about two screenfuls, and never less than 8 MiB. Past that the
+// oldest go, down to half, which keeps the memory of a long session flat. (A picture let go
+// comes back from the pictures kept on disk in a fraction of a millisecond, where there are.)
+constexpr std::size_t kScreenfulsKept = 2;
+constexpr std::size_t kLeastTextureBudgetBytes = 8u << 20;
 // Gives white ARGB8888 text (as the fonts render it) a colour and an alpha, as SDL's colour
 // and alpha modulation would at every copy.
 bool tintWhiteText(SDL_Surface& s, std::uint8_t red, std::uint8_t green, std::uint8_t blue, std::uint8_t alpha)
@@ -43,7 +48,6 @@ const SceneView::Texture* SceneView::artTexture(const std::string& key, int w, i
         found->second.lastUsed = drawCount_;
         return &found->second;
     }
-    std::vector<std::uint8_t> pixels = paintInBands(w, h, paint, &painters_);
     const int tw = stretchTo ? stretchTo->w : w, th = stretchTo ? stretchTo->h : h;
     // The software renderer's textures are surfaces in memory: a streaming one is written in
     // place, with no copy on the side. Its rows are made an odd number of pixels long (the
@@ -59,6 +63,30 @@ const SceneView::Texture* SceneView::artTexture(const std::string& key, int w, i
     made.texture = t;
     made.w = tw;
     made.h = th;
+    // Kept from an earlier run as the texture holds it: painted, stretched, in its format.
+    const std::string keptKey = fullKey + "/" + SDL_GetPixelFormatName(formats_.art);
+    bool ok = store_ && loadKept(t, made, keptKey);
+    if (!ok) {
+        ok = paintInto(t, made, w, h, paint, stretchTo);
+        if (ok && store_) {
+            PictureStore::Kept kept{pixelsOf(t, tw, th), measureNote(made)};
+            if (!kept.pixels.empty()) store_->save(keptKey, tw, th, std::move(kept));
+        }
+    }
+    if (!ok) {
+        SDL_DestroyTexture(t);
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    found = textures_.emplace(fullKey, made).first;
+    found->second.lastUsed = drawCount_;
+    return &found->second;
+}
+
+bool SceneView::paintInto(SDL_Texture* t, Texture& made, int w, int h, const Painter& paint, const SDL_Rect* stretchTo)
+{
+    std::vector<std::uint8_t> pixels = paintInBands(w, h, paint, &painters_);
     bool ok = false;
     if (frame_.software()) {
         void* data = nullptr;
@@ -68,9 +96,9 @@ const SceneView::Texture* SceneView::artTexture(const std::string& key, int w, i
                 // Stretched once, as the software renderer would stretch the smaller picture
                 // at every copy. Each channel is stretched alike, so it is stretched in the
                 // painted byte order and then put in the texture's.
-                stretchLinear({pixels.data(), w, h, w * 4}, {static_cast<std::uint8_t*>(data), tw, th, pitch}, &painters_);
+                stretchLinear({pixels.data(), w, h, w * 4}, {static_cast<std::uint8_t*>(data), made.w, made.h, pitch}, &painters_);
                 ok = formats_.art == SDL_PIXELFORMAT_RGBA32 ||
-                     SDL_ConvertPixels(tw, th, SDL_PIXELFORMAT_RGBA32, data, pitch, formats_.art, data, pitch) == 0;
+                     SDL_ConvertPixels(made.w, made.h, SDL_PIXELFORMAT_RGBA32, data, pitch, formats_.art, data, pitch) == 0;
             } else {
                 ok = SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA32, pixels.data(), w * 4, formats_.art, data, pitch) == 0;
             }
@@ -82,16 +110,66 @@ const SceneView::Texture* SceneView::artTexture(const std::string& key, int w, i
               SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA32, pixels.data(), w * 4, formats_.art, pixels.data(), w * 4) == 0) &&
              SDL_UpdateTexture(t, nullptr, pixels.data(), w * 4) == 0;
         if (ok) measure(made, pixels.data(), w * 4, formats_.art);
+        if (ok && store_) keptPixels_ = std::move(pixels); // (a texture on the graphics card is not read back)
     }
-    if (!ok) {
-        SDL_DestroyTexture(t);
-        return nullptr;
+    return ok;
+}
+
+std::vector<std::uint8_t> SceneView::pixelsOf(SDL_Texture* t, int w, int h)
+{
+    if (!frame_.software()) return std::exchange(keptPixels_, {});
+    void* data = nullptr;
+    int pitch = 0;
+    std::vector<std::uint8_t> pixels;
+    if (SDL_LockTexture(t, nullptr, &data, &pitch) != 0) return pixels;
+    pixels.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
+    for (int y = 0; y < h; ++y)
+        std::memcpy(&pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) * 4], static_cast<const std::uint8_t*>(data) + static_cast<std::ptrdiff_t>(y) * pitch,
+                    static_cast<std::size_t>(w) * 4);
+    SDL_UnlockTexture(t);
+    return pixels;
+}
+
+bool SceneView::loadKept(SDL_Texture* t, Texture& made, const std::string& key)
+{
+    std::string note;
+    if (!frame_.software()) {
+        PictureStore::Kept kept = store_->load(key, made.w, made.h);
+        return !kept.pixels.empty() && readMeasure(kept.note, made) && SDL_UpdateTexture(t, nullptr, kept.pixels.data(), made.w * 4) == 0;
     }
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-    found = textures_.emplace(fullKey, made).first;
-    found->second.lastUsed = drawCount_;
-    return &found->second;
+    // Read straight into the texture's own pixels: no screenful on the side.
+    void* data = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(t, nullptr, &data, &pitch) != 0) return false;
+    const bool read = store_->loadInto(key, made.w, made.h, static_cast<std::uint8_t*>(data), pitch, note);
+    SDL_UnlockTexture(t);
+    return read && readMeasure(note, made);
+}
+
+// What measure() found, as one line kept with the picture, and read back.
+std::string SceneView::measureNote(const Texture& t)
+{
+    const SDL_Rect& i = t.inked;
+    const SDL_Rect& s = t.solid;
+    return "inked " + std::to_string(i.x) + " " + std::to_string(i.y) + " " + std::to_string(i.w) + " " + std::to_string(i.h) + " solid " +
+           std::to_string(s.x) + " " + std::to_string(s.y) + " " + std::to_string(s.w) + " " + std::to_string(s.h);
+}
+
+bool SceneView::readMeasure(const std::string& note, Texture& t)
+{
+    int v[8];
+    if (std::sscanf(note.c_str(), "inked %d %d %d %d solid %d %d %d %d", &v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &v[7]) != 8) return false;
+    const SDL_Rect whole{0, 0, t.w, t.h};
+    const SDL_Rect inked{v[0], v[1], v[2], v[3]}, solid{v[4], v[5], v[6], v[7]};
+    // Within the picture, or empty: a rectangle the copies are cut by.
+    const auto within = [&](const SDL_Rect& r) {
+        SDL_Rect cut;
+        return (r.w == 0 && r.h == 0) || (SDL_IntersectRect(&r, &whole, &cut) && SDL_RectEquals(&cut, &r));
+    };
+    if (!within(inked) || !within(solid)) return false;
+    t.inked = inked;
+    t.solid = solid;
+    return true;
 }
 
 void SceneView::measure(Texture& t, const void* pixels, int pitch, Uint32 format) const

@@ -90,16 +90,28 @@ void sample(const std::array<const std::uint8_t*, 4>& taps, const std::array<int
 
 std::array<int, 4> weightsOf(int fu, int fv) { return {(256 - fu) * (256 - fv), fu * (256 - fv), (256 - fu) * fv, fu * fv}; }
 
-// A straight-alpha pixel over an opaque one.
-void blendOver(const std::uint8_t* px, std::uint8_t* onto)
+// x / 255 rounded, for x from 0 to 255 * 255, in each 16-bit half of `lanes` at once.
+inline std::uint32_t per255(std::uint32_t lanes)
 {
-    const int a = px[3];
+    const std::uint32_t t = lanes + 0x00800080u;
+    return ((t + ((t >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
+}
+
+// A straight-alpha pixel over an opaque one (its fourth byte is left as it was).
+inline void blendOver(const std::uint8_t* px, std::uint8_t* onto)
+{
+    const std::uint32_t a = px[3];
     if (a == 0) return;
     if (a == 255) {
         onto[0] = px[0], onto[1] = px[1], onto[2] = px[2];
         return;
     }
-    for (int c = 0; c < 3; ++c) onto[c] = static_cast<std::uint8_t>((px[c] * a + onto[c] * (255 - a) + 127) / 255);
+    const std::uint32_t from02 = px[0] | static_cast<std::uint32_t>(px[2]) << 16, onto02 = onto[0] | static_cast<std::uint32_t>(onto[2]) << 16;
+    const std::uint32_t mixed02 = per255(from02 * a + onto02 * (255 - a));
+    const std::uint32_t mixed1 = per255(px[1] * a + onto[1] * (255 - a));
+    onto[0] = static_cast<std::uint8_t>(mixed02);
+    onto[1] = static_cast<std::uint8_t>(mixed1);
+    onto[2] = static_cast<std::uint8_t>(mixed02 >> 16);
 }
 
 // Where the picture's pixels are, and the rows and taps around a sampling point.
@@ -134,14 +146,60 @@ void put(const std::uint8_t* sampled, std::uint8_t* target)
     else std::copy(sampled, sampled + 4, target);
 }
 
+// Samples kept from the row above and the pixel before, where a picture is drawn at two and
+// a half times its size or more (a burst of light over the screen): each source pixel then
+// covers several target pixels, and one sample for four of them looks the same.
+struct Coarse {
+    bool on = false;
+    std::vector<std::array<std::uint8_t, 4>> row;
+    std::vector<std::uint8_t> inside;
+};
+
+// One row of the target: `sampleAt(x, out)` works out a pixel, false where it is outside the
+// picture.
+template <Meets meets, class SampleAt>
+void drawRow(std::uint8_t* out, int width, bool rowAbove, Coarse& coarse, const SampleAt& sampleAt)
+{
+    for (int x = 0; x < width; ++x) {
+        std::uint8_t* target = out + x * 4;
+        const auto at = static_cast<std::size_t>(x);
+        bool inside = false;
+        std::uint8_t sampled[4] = {0, 0, 0, 0};
+        if (coarse.on && rowAbove) {
+            inside = coarse.inside[at];
+            std::copy(coarse.row[at].begin(), coarse.row[at].end(), sampled);
+        } else if (coarse.on && (x & 1) && coarse.inside[at - 1]) {
+            inside = true;
+            std::copy(coarse.row[at - 1].begin(), coarse.row[at - 1].end(), sampled);
+        } else {
+            inside = sampleAt(x, sampled);
+        }
+        if (coarse.on && !rowAbove) {
+            coarse.inside[at] = inside;
+            std::copy(sampled, sampled + 4, coarse.row[at].begin());
+        }
+        if (inside) put<meets>(sampled, target);
+        else if constexpr (meets == Meets::Replaces) transparent(target);
+    }
+}
+
 template <Meets meets>
 void drawInto(const PixelsView& from, const Turn& turn, const PixelsView& to, int atX, int atY, WorkerPool* pool)
 {
     const Source source(from, turn);
     const double perX = turn.srcW / turn.w, perY = turn.srcH / turn.h;
+    const bool coarse = perX <= 0.4 && perY <= 0.4;
     const auto rowOfV = [&](float v, int& v0, int& fv) {
         v0 = floorOf(v);
         fv = static_cast<int>((v - static_cast<float>(v0)) * 256);
+    };
+    const auto bands = [&](const auto& rows) {
+        forEachBand(worthSharing(pool, to.w, to.h) ? pool : nullptr, to.h, 16, [&](int y0, int y1) {
+            Coarse kept;
+            kept.on = coarse;
+            if (coarse) kept.row.resize(static_cast<std::size_t>(to.w)), kept.inside.resize(static_cast<std::size_t>(to.w));
+            for (int y = y0; y < y1; ++y) rows(y, (y - y0) & 1, kept);
+        });
     };
     if (turn.degrees == 0) {
         // Unturned, every row meets the same source columns: worked out once.
@@ -151,25 +209,17 @@ void drawInto(const PixelsView& from, const Turn& turn, const PixelsView& to, in
             columns[static_cast<std::size_t>(x)] = floorOf(u);
             fractions[static_cast<std::size_t>(x)] = static_cast<int>((u - static_cast<float>(floorOf(u))) * 256);
         }
-        forEachBand(worthSharing(pool, to.w, to.h) ? pool : nullptr, to.h, 16, [&](int y0, int y1) {
-            std::uint8_t sampled[4];
-            for (int y = y0; y < y1; ++y) {
-                std::uint8_t* out = to.pixels + static_cast<std::ptrdiff_t>(y) * to.pitch;
-                int v0 = 0, fv = 0;
-                rowOfV(static_cast<float>(turn.srcY + (atY + y + 0.5 - turn.y) * perY - 0.5), v0, fv);
-                const std::uint8_t* upper = source.row(v0);
-                const std::uint8_t* lower = source.row(v0 + 1);
-                for (int x = 0; x < to.w; ++x) {
-                    const int u0 = columns[static_cast<std::size_t>(x)];
-                    std::uint8_t* target = out + x * 4;
-                    if (!source.nearby(u0, v0)) {
-                        if constexpr (meets == Meets::Replaces) transparent(target);
-                        continue;
-                    }
-                    sample(source.taps(upper, lower, u0), weightsOf(fractions[static_cast<std::size_t>(x)], fv), turn.mod, sampled);
-                    put<meets>(sampled, target);
-                }
-            }
+        bands([&](int y, bool rowAbove, Coarse& kept) {
+            int v0 = 0, fv = 0;
+            rowOfV(static_cast<float>(turn.srcY + (atY + y + 0.5 - turn.y) * perY - 0.5), v0, fv);
+            const std::uint8_t* upper = source.row(v0);
+            const std::uint8_t* lower = source.row(v0 + 1);
+            drawRow<meets>(to.pixels + static_cast<std::ptrdiff_t>(y) * to.pitch, to.w, rowAbove, kept, [&](int x, std::uint8_t* sampled) {
+                const int u0 = columns[static_cast<std::size_t>(x)];
+                if (!source.nearby(u0, v0)) return false;
+                sample(source.taps(upper, lower, u0), weightsOf(fractions[static_cast<std::size_t>(x)], fv), turn.mod, sampled);
+                return true;
+            });
         });
         return;
     }
@@ -179,27 +229,20 @@ void drawInto(const PixelsView& from, const Turn& turn, const PixelsView& to, in
     // Target pixel centre to source coordinates: turned back, then scaled; along a row both
     // move by a constant step.
     const auto stepU = static_cast<float>(cosA * perX), stepV = static_cast<float>(-sinA * perY);
-    forEachBand(worthSharing(pool, to.w, to.h) ? pool : nullptr, to.h, 16, [&](int y0, int y1) {
-        std::uint8_t sampled[4];
-        for (int y = y0; y < y1; ++y) {
-            std::uint8_t* out = to.pixels + static_cast<std::ptrdiff_t>(y) * to.pitch;
-            const double dy = atY + y + 0.5 - cy, dx0 = atX + 0.5 - cx;
-            auto u = static_cast<float>(turn.srcX + (dx0 * cosA + dy * sinA + turn.w / 2.0) * perX - 0.5);
-            auto v = static_cast<float>(turn.srcY + (-dx0 * sinA + dy * cosA + turn.h / 2.0) * perY - 0.5);
-            for (int x = 0; x < to.w; ++x, u += stepU, v += stepV) {
-                std::uint8_t* target = out + x * 4;
-                const int u0 = floorOf(u);
-                int v0 = 0, fv = 0;
-                rowOfV(v, v0, fv);
-                if (!source.nearby(u0, v0)) {
-                    if constexpr (meets == Meets::Replaces) transparent(target);
-                    continue;
-                }
-                const int fu = static_cast<int>((u - static_cast<float>(u0)) * 256);
-                sample(source.taps(source.row(v0), source.row(v0 + 1), u0), weightsOf(fu, fv), turn.mod, sampled);
-                put<meets>(sampled, target);
-            }
-        }
+    bands([&](int y, bool rowAbove, Coarse& kept) {
+        const double dy = atY + y + 0.5 - cy, dx0 = atX + 0.5 - cx;
+        const auto u = static_cast<float>(turn.srcX + (dx0 * cosA + dy * sinA + turn.w / 2.0) * perX - 0.5);
+        const auto v = static_cast<float>(turn.srcY + (-dx0 * sinA + dy * cosA + turn.h / 2.0) * perY - 0.5);
+        drawRow<meets>(to.pixels + static_cast<std::ptrdiff_t>(y) * to.pitch, to.w, rowAbove, kept, [&](int x, std::uint8_t* sampled) {
+            const float ux = u + stepU * static_cast<float>(x), vx = v + stepV * static_cast<float>(x);
+            const int u0 = floorOf(ux);
+            int v0 = 0, fv = 0;
+            rowOfV(vx, v0, fv);
+            if (!source.nearby(u0, v0)) return false;
+            const int fu = static_cast<int>((ux - static_cast<float>(u0)) * 256);
+            sample(source.taps(source.row(v0), source.row(v0 + 1), u0), weightsOf(fu, fv), turn.mod, sampled);
+            return true;
+        });
     });
 }
 
