@@ -292,7 +292,9 @@ void InputRouter::backspace()
 bool InputRouter::enter()
 {
     if (!focused_) return false;
+    SceneObject* submit = focused_->submit;
     focus(nullptr);
+    if (submit) tapObject(*submit);
     return true;
 }
 

@@ -64,7 +64,8 @@ public:
     void focus(InputField* field);
     void typeText(const std::string& text);
     void backspace();
-    // Enter: the focused field is done.
+    // Enter: the focused field is done, and its submit button (if any) is tapped as a
+    // finger would tap it.
     bool enter();
     // Told when the focus moves, so that the platform's text input starts and stops.
     std::function<void(InputField* field)> onFocusChanged;

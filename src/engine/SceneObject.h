@@ -62,6 +62,9 @@ public:
 
     Rect layout;
     Style style;
+    // For the renderer alone, as the layout and style are: raised each time the player asks
+    // this object for what they cannot pay, so that the window shakes it.
+    unsigned refusals = 0;
 
 protected:
     virtual void describeKind(Json&) const {}

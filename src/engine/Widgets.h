@@ -99,6 +99,9 @@ public:
     std::string text;
     std::string placeholder;
     std::size_t maxChars = 0; // characters (code points) the field holds; 0: no limit
+    // The button Enter presses when the field is done, as a finger would (none: Enter only
+    // ends the typing).
+    SceneObject* submit = nullptr;
 
     // Types or pastes `typed` at the end: control characters and bytes that are not UTF-8
     // are left out, and what would pass `maxChars` is cut off between characters.

@@ -34,8 +34,13 @@
 //   "segment" (a slider with square ends, joining its neighbours), and for
 //   the reveal's motion "arrival" (a view whose portrait arrives in a burst of its
 //   character's rarity, with a "New!" banner), "float" (a picture that floats gently while
-//   shown) and "count" (a label whose number counts up when it is shown or changes).
+//   shown) and "count" (a label whose number counts up when it is shown or changes); for
+//   the answers to taps "pop" (a label that swells when its text changes, a picture when
+//   its sprite has changed since last seen), "tally" (a label whose number rolls from the
+//   old value to the new) and "ease" (a bar that glides to a new fill). An object whose
+//   `refusals` go up shakes.
 // - Motion is the window's: a panel or image that appears inside a shown parent pops in,
+//   what a closing screen reveals ignores taps for a quarter of a second,
 //   a screen fades in, and an Animator whose "ItOpen" is set opens its closed box (the
 //   sibling button showing the animator's sprite) each time that box is tapped away: the
 //   box shakes for a second in its kind's light, then bursts in the animator's `light`.

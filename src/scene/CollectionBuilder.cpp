@@ -1,4 +1,5 @@
 // The collection: the grid of 54 cards in content order and the character card view.
+#include "collection/ChosenMark.h"
 #include "collection/SkirmersManager.h"
 #include "scene/Build.h"
 #include "scene/GameScene.h"
@@ -103,7 +104,7 @@ void GameScene::buildCollection()
     // The rarity keeps its enumerator's name; it is drawn as words ("Super Rare").
     look::addRole(manager._skirmerStatusText->style, "words");
     manager._skirmerPowerLvl = &label(view, "CharacterLevel", {60, 200, 140, 140}, "1", 80);
-    manager._skirmerPowerLvl->style.role = "ink";
+    manager._skirmerPowerLvl->style.role = "ink pop"; // a bought level swells into place
     const std::pair<const char*, engine::Ref<engine::Image> SkirmersManager::*> stats[] = {
         {"Attack", &SkirmersManager::attackSlider}, {"Health", &SkirmersManager::healthSlider}, {"Practice", &SkirmersManager::practicySlider}};
     for (std::size_t k = 0; k < std::size(stats); ++k) {
@@ -111,21 +112,35 @@ void GameScene::buildCollection()
         label(view, std::string("CharacterStatName") + stats[k].first, {60, y, 260, 60}, stats[k].first, 36);
         manager.*stats[k].second = &image(view, std::string("CharacterStat") + stats[k].first, {340, y + 10, 680, 40}, "bar/stat");
     }
+    // The power points towards the next level: a meter in a dark well behind the points'
+    // icon, so that even full and green ("Upgrade") it reads as a gauge, not as a button.
     engine::Panel& progress = panel(view, "CharacterProgress", {60, 1420, 960, 90});
+    look::pill(progress.style, look::kWell, progress.layout.h);
     manager._sliderLook = &progress;
-    manager._slider = &image(progress, "CharacterBar", {0, 10, 960, 70}, "bar/progress");
-    manager._skirmerSliderText = &label(*manager._slider, "CharacterBarText", {370, 5, 220, 60}, "", 40);
+    image(progress, "LookCharacterPointsIcon", {-10, -10, 110, 110}, "reward/powerpoints");
+    manager._slider = &image(progress, "CharacterBar", {110, 20, 830, 50}, "bar/progress");
+    manager._slider->style.role = "ease"; // the points a level took drain away
+    manager._skirmerSliderText = &label(*manager._slider, "CharacterBarText", {305, -5, 220, 60}, "", 40);
     look::pill(manager._skirmerSliderText->style, look::kWell, 60);
     engine::Button& upgrade = button(view, "CharacterUpgrade", {560, 1540, 460, 170}, "button/upgrade");
     upgrade.bind(manager, "UpgradeSkirrmer");
     manager._UpgradeButton = &upgrade;
-    manager._skirmerCoinsText = &label(upgrade, "CharacterCost", {120, 40, 300, 90}, "", 56);
-    manager._skirmerCoinsText->style.role = "ink";
+    // The price of the next level in coins, its icon before it.
+    image(upgrade, "LookCharacterCostIcon", {50, 30, 110, 110}, "reward/coins");
+    manager._skirmerCoinsText = &label(upgrade, "CharacterCost", {170, 40, 250, 90}, "", 56);
+    manager._skirmerCoinsText->style.role = "ink pop";
+    // (Refused for want of points too: the upgrade shakes it then.)
+    priceOn(manager._skirmerCoinsText.get(), nullptr, &SaveSkirmerList::coins, look::hex(0x8a3a1c));
     engine::Button& choose = button(view, "CharacterChoose", {60, 1540, 460, 170}, "button/choose");
     look::caption(choose, "Choose");
     choose.bind(manager, "ChooseSkirmer");
     bindSound(choose, "navigation");
     manager._select = &choose;
+    auto& chosen = scene_.attach<ChosenMark>(view);
+    chosen.jsonScript = jsonScript_;
+    chosen.skirmersManager = &manager;
+    chosen.mark = &image(choose, "CharacterChosen", {choose.layout.w - 90, -30, 110, 110}, "mark/collected");
+    chosen.mark->hide();
     manager._lookedStarPower = &image(view, "CharacterStarPowerLock", {60, 1740, 140, 140}, "mark/lock");
     manager._lookedGadget = &image(view, "CharacterGadgetLock", {220, 1740, 140, 140}, "mark/lock");
     engine::Panel& power = panel(view, "CharacterStarPower", {60, 1740, 140, 140}, false);

@@ -38,6 +38,7 @@ void GameScene::buildFirstRun()
     look::caption(confirm, "Let's go!");
     confirm.bind(starts, "PastName");
     bindSound(confirm, "navigation");
+    input.submit = &confirm;
     starts.textName = &input;
     starts.panelName = &namePanel;
     if (!content_.skirmers.empty()) image(namePanel, "LookMascot", {340, 170, 400, 400}, content_.skirmers.front().Image.name);

@@ -3,6 +3,7 @@
 #include "engine/ObjectSwitch.h"
 #include "scene/Build.h"
 #include "scene/Look.h"
+#include "shell/PriceTag.h"
 
 namespace skirmbox {
 
@@ -69,16 +70,18 @@ engine::Button& GameScene::closeButton(engine::SceneObject& screenPanel, engine:
     return close;
 }
 
-engine::Panel& GameScene::rewardPanel(engine::SceneObject& parent, const std::string& panelName, Backing backing)
+engine::Panel& GameScene::rewardPanel(engine::SceneObject& parent, const std::string& panelName, Backing backing, Dismiss dismiss)
 {
     engine::Panel& overlay = build::panel(parent, panelName, {0, 0, 1080, 1920}, false);
     overlay.style.blocksTaps = true;
     overlay.style.role = "reward";
     overlay.style.fill = look::kOverlay;
     if (backing == Backing::Card) look::card(build::panel(overlay, "Look" + panelName + "Card", {40, 220, 1000, 1500}).style, 48);
-    engine::Button& ok = build::button(overlay, panelName + "OK", {340, 1500, 400, 150}, "button/confirm");
+    const bool offer = dismiss == Dismiss::Close;
+    engine::Button& ok = build::button(overlay, panelName + "OK", offer ? engine::Rect{940, 40, 110, 110} : engine::Rect{340, 1500, 400, 150},
+                                       offer ? "icon/close" : "button/confirm");
     ok.style.role = "close";
-    look::caption(ok, "OK");
+    if (!offer) look::caption(ok, "OK");
     ok.bind(switchOf(overlay), "Hide");
     bindSound(ok, "close");
     return overlay;
@@ -89,6 +92,18 @@ engine::Panel& GameScene::rewardScreen(const std::string& panelName, engine::Col
     engine::Panel& overlay = rewardPanel(scene_.root(), panelName, Backing::Screen);
     build::screenBackground(overlay, background);
     return overlay;
+}
+
+void GameScene::priceOn(engine::TextLabel& label, engine::Button* buyer, std::int32_t SaveSkirmerList::*balance, engine::Color dimmed)
+{
+    auto& tag = scene_.attach<PriceTag>(label);
+    tag.jsonScript = jsonScript_;
+    tag.label = &label;
+    tag.balance = balance;
+    tag.affordable = label.color;
+    tag.unaffordable = dimmed;
+    tag.purchaseRefused = &purchaseRefused_;
+    if (buyer) buyer->bind(tag, "Answer"); // after the purchase, which tells purchaseRefused_
 }
 
 engine::Panel& GameScene::boxScreen(const std::string& kind) const

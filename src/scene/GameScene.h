@@ -7,6 +7,7 @@
 #include "engine/Scene.h"
 #include "scene/Build.h"
 #include "scene/Content.h"
+#include "state/SaveRecord.h"
 #include "state/Skirmer.h"
 
 #include <functional>
@@ -95,17 +96,27 @@ private:
     // the screen; one over every screen (made on the root) is a screen of its own, on the
     // background given.
     // A dialog over its screen sits on a card of its own, so that nothing of the screen it
-    // dims shows through its texts; a screen-sized one has its own background instead.
+    // dims shows through its texts; a screen-sized one has its own background instead. An
+    // offer made in such a panel is closed by a close control of its own instead of "OK",
+    // apart from the button that takes the offer.
     enum class Backing { Card, Screen };
-    engine::Panel& rewardPanel(engine::SceneObject& parent, const std::string& panelName, Backing backing = Backing::Card);
+    enum class Dismiss { Ok, Close };
+    engine::Panel& rewardPanel(engine::SceneObject& parent, const std::string& panelName, Backing backing = Backing::Card,
+                               Dismiss dismiss = Dismiss::Ok);
     engine::Panel& rewardScreen(const std::string& panelName, engine::Color background);
 
     // The named sound the content binds to a role ("navigation", "claim", ...); empty when
     // the role is silent. A button plays its role's sound first among its bindings.
     std::string soundFor(std::string_view role) const;
     void bindSound(engine::Button& button, std::string_view role);
-    // What a purchase sounds like: the role's sound when paid, the error when refused.
+    // What a purchase sounds like: the role's sound when paid, the error when refused; it
+    // also tells the price answering the purchase (see priceOn) whether it was refused.
     std::function<void(bool paid)> purchaseSound(std::string_view paidRole);
+    // Makes `label` the price of what `buyer` buys, paid from `balance`: dimmed while the
+    // player cannot pay it, shaken when they tap for it anyway (see PriceTag).
+    // `dimmed` is its colour then (one that reads on what lies under the label).
+    void priceOn(engine::TextLabel& label, engine::Button* buyer, std::int32_t SaveSkirmerList::*balance,
+                 engine::Color dimmed = {0.62f, 0.58f, 0.78f, 1});
 
     const Content& content_;
     engine::Platform& platform_;
@@ -127,6 +138,7 @@ private:
     engine::Panel* mainMenu_ = nullptr;
     engine::Panel* navBar_ = nullptr;
     std::map<engine::SceneObject*, engine::Component*> switches_;
+    bool purchaseRefused_ = false; // the last purchase's outcome, for its price to answer
 };
 
 } // namespace skirmbox

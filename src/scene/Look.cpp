@@ -65,6 +65,13 @@ void counter(engine::TextLabel& label, const std::string& icon)
     build::image(label, "Look" + label.name() + "Icon", {-h * 0.2f, -h * 0.2f, h * 1.4f, h * 1.4f}, icon);
 }
 
+std::optional<std::int32_t> countedAmount(const std::string& operation, const engine::Arg& arg)
+{
+    const bool counted = operation == "CountMoney" || operation == "CountGems" || operation == "CountPowerPoint";
+    if (!counted || !std::holds_alternative<std::int32_t>(arg)) return std::nullopt;
+    return std::get<std::int32_t>(arg);
+}
+
 void caption(engine::Button& button, const std::string& text, float insetLeft, float size)
 {
     const engine::Rect r = button.layout;

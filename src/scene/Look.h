@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <string>
+#include <optional>
 #include <string_view>
 
 namespace skirmbox::look {
@@ -52,5 +53,20 @@ void counter(engine::TextLabel& label, const std::string& icon);
 // A caption on a pill button: its text, in the title face, over the pill's face; `size` 0
 // takes the size the pill's height suits.
 void caption(engine::Button& button, const std::string& text, float insetLeft = 0, float size = 0);
+// How much of its reward a track's reward button gives, as the amount its bindings pass
+// (coins, gems, power points): shown under the reward's icon, in a dark pill that reads on
+// any tile. Nothing for a reward that is one of a kind (a box, a character).
+std::optional<std::int32_t> countedAmount(const std::string& operation, const engine::Arg& arg);
+template <class Specs>
+void rewardAmount(engine::Button& reward, const Specs& bindings, engine::Rect where)
+{
+    for (const auto& binding : bindings)
+        if (const auto amount = countedAmount(binding.operation, binding.arg)) {
+            engine::TextLabel& shown = deco(reward, reward.name() + "Amount", where, std::to_string(*amount), 56, engine::Color::white());
+            shown.style.bold = true;
+            pill(shown.style, kWell, where.h);
+            return;
+        }
+}
 
 } // namespace skirmbox::look

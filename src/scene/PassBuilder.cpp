@@ -6,12 +6,30 @@
 #include "scene/Look.h"
 #include "state/JSONScript.h"
 #include "state/Player.h"
+#include "tracks/ClaimMarks.h"
 #include "tracks/MainManager.h"
+#include "tracks/RewardsWaiting.h"
 #include "tracks/SkirmPassManager.h"
 
 namespace skirmbox {
 
 using namespace build;
+
+namespace {
+
+// A count of rewards waiting, in a red disc on the corner of the way in to them.
+engine::TextLabel& waitingBadge(engine::Button& entry)
+{
+    engine::TextLabel& badge = look::deco(entry, entry.name() + "Waiting", {entry.layout.w - 70, -14, 84, 84}, "", 40, engine::Color::white());
+    badge.style.fill = look::hex(0xc8203a);
+    badge.style.outline = look::kInk;
+    badge.style.corner = 42;
+    badge.style.bold = true;
+    badge.hide();
+    return badge;
+}
+
+} // namespace
 
 void GameScene::buildPass()
 {
@@ -22,7 +40,7 @@ void GameScene::buildPass()
     manager.jsonScript = jsonScript_;
     manager.player = player_;
     manager.notFullColor = {0.55f, 0.5f, 0.8f, 1};
-    entryButton(pass, "PassButton", "icon/pass", "Pass");
+    engine::Button& entry = entryButton(pass, "PassButton", "icon/pass", "Pass");
     look::title(pass, "PassTitle", {150, 60, 780, 110}, "Skirm Pass");
     closeButton(pass);
 
@@ -40,6 +58,11 @@ void GameScene::buildPass()
     engine::Panel& row = panel(pass, "Tiers", {0, 450, 1080, 1400});
     row.style.scrollsX = true;
     constexpr float kTierWidth = 260;
+    auto& marks = scene_.attach<ClaimMarks>(pass);
+    marks.jsonScript = jsonScript_;
+    // Where a reward's padlock or check stands, as on the trophy road: its lower right corner.
+    const engine::Rect markAt{kTierWidth - 120, 330, 70, 70};
+    const engine::Rect amountAt{(kTierWidth - 40 - 150) / 2, 280, 150, 70};
     for (std::size_t i = 0; i < content_.pass.size(); ++i) {
         const PassTierContent& authored = content_.pass[i];
         const std::string n = std::to_string(i);
@@ -60,7 +83,10 @@ void GameScene::buildPass()
         bindAll(bought, manager, authored.buyBindings);
         bindSound(bought, "claim");
         tier.buttonItemBuy = &bought;
-        tier.isOpenBuy = &image(bought, "BuyLock" + n, {kTierWidth - 110, 10, 60, 60}, "mark/lock");
+        tier.isOpenBuy = &image(bought, "BuyLock" + n, markAt, "mark/lock");
+        look::rewardAmount(bought, authored.buyBindings, amountAt);
+        marks.marks.push_back({ClaimMarks::Track::PassBought, authored.idItem, authored.countToken,
+                               &image(bought, "LookBuyLock" + n, markAt, "mark/lock"), &image(bought, "LookBuyClaimed" + n, markAt, "mark/collected")});
 
         tier.countLvl = &image(column, "TierBadge" + n, {(kTierWidth - 140) / 2, 500, 120, 120}, "badge/level");
         tier.countLvl->color = {0.45f, 0.45f, 0.6f, 1};
@@ -75,17 +101,25 @@ void GameScene::buildPass()
         bindAll(free, manager, authored.freeBindings);
         bindSound(free, "claim");
         tier.buttonItemFree = &free;
+        look::rewardAmount(free, authored.freeBindings, amountAt);
+        marks.marks.push_back({ClaimMarks::Track::PassFree, authored.idItem, authored.countToken,
+                               &image(free, "LookFreeLock" + n, markAt, "mark/lock"), &image(free, "LookFreeClaimed" + n, markAt, "mark/collected")});
         manager.skirmPassItems.push_back(std::move(tier));
     }
 
-    engine::Panel& purchase = rewardPanel(pass, "PassPurchase");
+    engine::Panel& purchase = rewardPanel(pass, "PassPurchase", Backing::Card, Dismiss::Close);
     manager.panelBP = &purchase;
     label(purchase, "PassPurchaseTitle", {90, 400, 900, 120}, "Unlock the bought track", 64);
     label(purchase, "PassPurchaseText", {90, 560, 900, 300},
           "Every tier's second reward, the pass character Fung, and more boxes along the way.", 40);
-    engine::Button& buy = button(purchase, "PassBuy", {290, 1000, 500, 170}, "button/buy-gems");
-    label(buy, "PassPrice", {0, 0, 500, 170}, std::to_string(SkirmPassManager::kPassPrice), 64).style.role = "title ink";
+    // The button says what it buys (the pass) and what it costs (gems).
+    engine::Button& buy = button(purchase, "PassBuy", {240, 1000, 600, 170}, "button/buy-gems");
     buy.bind(manager, "BuySkirmPass");
+    image(buy, "LookPassBuyIcon", {40, 20, 130, 130}, "icon/pass");
+    image(buy, "LookPassBuyGems", {220, 35, 100, 100}, "reward/gems");
+    engine::TextLabel& price = label(buy, "PassPrice", {320, 0, 230, 155}, std::to_string(SkirmPassManager::kPassPrice), 64);
+    price.style.role = "title ink";
+    priceOn(price, &buy, &SaveSkirmerList::gems, look::hex(0x1f5233));
     offer.bind(switchOf(purchase), "Show");
     bindSound(offer, "navigation");
 
@@ -119,10 +153,18 @@ void GameScene::buildPass()
     summary.bind(switchOf(mainMenu()), "Hide");
     summary.bind(switchOf(pass), "Show");
     bindSound(summary, "navigation");
-    manager.lvlMainText = &label(summary, "PassSummaryLevel", {20, 20, 100, 100}, "1", 60);
-    manager.sliderMainCount = &make<engine::Slider>(summary, "PassSummaryProgress", {140, 40, 600, 40}, 0.0f, 75.0f);
+    image(summary, "LookPassSummaryIcon", {14, 14, 112, 112}, "icon/pass"); // what the bar is the progress of
+    manager.lvlMainText = &label(summary, "PassSummaryLevel", {130, 20, 100, 100}, "1", 60);
+    manager.sliderMainCount = &make<engine::Slider>(summary, "PassSummaryProgress", {240, 50, 500, 40}, 0.0f, 75.0f);
     manager.countMainToken = &label(summary, "PassSummaryCount", {760, 30, 220, 80}, "0 / 75", 40);
     instance<MainManager>("mainManager").skirmPassManager = &manager;
+
+    auto& waiting = scene_.attach<RewardsWaiting>(navBar());
+    waiting.jsonScript = jsonScript_;
+    waiting.trophyManager = trophyManager_;
+    waiting.skirmPassManager = &manager;
+    waiting.roadBadge = &waitingBadge(child<engine::Button>(navBar(), "TrophyRoadButton"));
+    waiting.passBadge = &waitingBadge(entry);
 }
 
 } // namespace skirmbox

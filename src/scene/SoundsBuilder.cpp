@@ -63,7 +63,8 @@ void GameScene::bindSound(engine::Button& button, std::string_view role)
 std::function<void(bool paid)> GameScene::purchaseSound(std::string_view paidRole)
 {
     SourceManager& sources = built(sources_, "named sounds");
-    return [&sources, paid = soundFor(paidRole), refused = soundFor("refusedPurchase")](bool wasPaid) {
+    return [this, &sources, paid = soundFor(paidRole), refused = soundFor("refusedPurchase")](bool wasPaid) {
+        purchaseRefused_ = !wasPaid;
         sources.PlaySource(wasPaid ? paid : refused);
     };
 }
@@ -81,7 +82,10 @@ void GameScene::buildSounds()
     const std::string upgrade = soundFor("upgrade");
     const auto entry = std::find_if(content_.sounds.begin(), content_.sounds.end(), [&](const Source& s) { return s.nameSource == upgrade; });
     if (entry != content_.sounds.end()) upgrades.audioClip = entry->audioClip;
-    upgrades.onRefused = [&sources, refused = soundFor("refusedPurchase")] { sources.PlaySource(refused); };
+    upgrades.onRefused = [&sources, refused = soundFor("refusedPurchase"), &upgrades] {
+        sources.PlaySource(refused);
+        ++upgrades._skirmerCoinsText->refusals;
+    };
 
     for (const auto& [instanceName, component] : instances_) {
         auto* box = dynamic_cast<BoxController*>(component);

@@ -3,8 +3,10 @@
 #include "scene/Build.h"
 #include "scene/GameScene.h"
 #include "scene/Look.h"
+#include "scene/MarkersOnBars.h"
 #include "state/JSONScript.h"
 #include "state/Player.h"
+#include "tracks/ClaimMarks.h"
 #include "tracks/TrophyManager.h"
 
 namespace skirmbox {
@@ -26,6 +28,9 @@ void GameScene::buildTrophyRoad()
     engine::Panel& row = panel(road, "Road", {0, 300, 1080, 1400});
     row.style.scrollsX = true;
     constexpr float kSlotWidth = 300;
+    auto& onBars = scene_.attach<MarkersOnBars>(road);
+    auto& marks = scene_.attach<ClaimMarks>(road);
+    marks.jsonScript = jsonScript_;
     for (std::size_t i = 0; i < content_.trophyRoad.size(); ++i) {
         const RoadSlotContent& authored = content_.trophyRoad[i];
         const float x = 60 + kSlotWidth * static_cast<float>(i);
@@ -45,21 +50,32 @@ void GameScene::buildTrophyRoad()
         engine::Button& award = button(slotPanel, "Award" + n, {20, 200, kSlotWidth - 60, 300}, authored.AwardIcon.name);
         award.interactable = false;
         slot.Award = &award;
-        engine::Panel& marker = panel(row, "Reat" + n, {x, 1060, 120, 80}, false);
-        look::pill(marker.style, look::hex(0xffc42e), marker.layout.h);
-        slot.Reat = &marker;
-        engine::TextLabel& count = label(marker, "CountReat" + n, {0, 0, 120, 80}, "", 44);
-        count.style.role = "ink";
-        slot.CountReat = &count;
         engine::TextLabel& trophies = label(slotPanel, "WriteTextReat" + n, {30, 28, kSlotWidth - 80, 72}, std::to_string(authored.TextReat), 44);
         look::counter(trophies, "icon/trophy-road");
         slot.WriteTextReat = &trophies;
+        look::rewardAmount(award, authored.bindings, {(kSlotWidth - 60 - 150) / 2, 310, 150, 76});
         slot.GetAward = &image(slotPanel, "GetAward" + n, {kSlotWidth - 120, 420, 80, 80}, "mark/collected");
         slot.GetAward->hide();
+        engine::Image& lock = image(slotPanel, "LookRoadLock" + n, {kSlotWidth - 120, 420, 80, 80}, "mark/lock");
+        marks.marks.push_back({ClaimMarks::Track::Road, authored.idAward, authored.CountOnRoad, &lock, nullptr});
         trophyManager_->trophyAward.push_back(std::move(slot));
         trophyManager_->sliderRoad.emplace_back("TrophyManager.sliderRoad", &slider);
         bindAll(award, *trophyManager_, authored.bindings);
         bindSound(award, "claim");
+    }
+    // The markers of the player's place on the road, made after the whole road so that one
+    // standing at the end of a segment is not covered by the next.
+    for (std::size_t i = 0; i < content_.trophyRoad.size(); ++i) {
+        const std::string n = std::to_string(i);
+        const float x = 60 + kSlotWidth * static_cast<float>(i);
+        engine::Panel& marker = panel(row, "Reat" + n, {x, 980, 120, 80}, false);
+        look::pill(marker.style, look::hex(0xffc42e), marker.layout.h);
+        TrophyAward& slot = trophyManager_->trophyAward[i];
+        slot.Reat = &marker;
+        onBars.markers.emplace_back(&marker, &trophyManager_->sliderRoad[i].get());
+        engine::TextLabel& count = label(marker, "CountReat" + n, {0, 0, 120, 80}, "", 44);
+        count.style.role = "ink";
+        slot.CountReat = &count;
     }
     player_->trophyManager = trophyManager_;
 

@@ -318,16 +318,12 @@ void paintPassTile(Canvas& c, std::string_view what)
     const float unit = std::min(w, h) / 100.0f;
     const bool buy = startsWith(what, "buy");
     const bool open = what.ends_with("open");
+    // A reward not yet taken is in its track's colour; one taken ("open") is muted. Whether it
+    // is out of reach or taken is told by the padlock and check marks the scene puts on it.
     engine::Color colour = buy ? rgb(0xffb52e) : rgb(0x35c6ff);
-    if (!open) colour = shade(mix(colour, rgb(0x3a2f7a), 0.55f), 1.0f);
+    if (open) colour = shade(mix(colour, rgb(0x3a2f7a), 0.55f), 1.0f);
     c.fillOutlined(roundRect(0, 0, w, h, 14 * unit), vertical(shade(colour, 1.2f), shade(colour, 0.8f), 0, h), kInk, std::max(2.0f, 3.5f * unit));
-    c.fill(roundRect(6 * unit, 6 * unit, w - 12 * unit, h * 0.2f, 8 * unit), withAlpha(kWhite, open ? 0.25f : 0.1f));
-    if (!open) {
-        c.setFrame(w - 34 * unit, h - 34 * unit, 0.3f * unit);
-        c.fillOutlined(ring(roundRect(34, 14, 32, 40, 16), 9), rgb(0xc9cfe0), kInk, 3);
-        c.fillOutlined(roundRect(22, 38, 56, 46, 9), rgb(0xe7ebf5), kInk, 5);
-        c.fill(circle({50, 58}, 6), kInk);
-    }
+    c.fill(roundRect(6 * unit, 6 * unit, w - 12 * unit, h * 0.2f, 8 * unit), withAlpha(kWhite, open ? 0.1f : 0.25f));
 }
 
 void paintScreenPlaceholder(Canvas& c, std::string_view what)

@@ -192,6 +192,34 @@ void accessoryOf(Canvas& c, const MascotLook& look, const Body& b)
                        rgb(0xffd23f), kInk, kLine);
         c.fill(circle({50, t - 2}, 2.6f), rgb(0xff3d6e));
         break;
+    case 10: { // mouse ears, and a wind-up key twice the usual size
+        const engine::Color skin = hsv(look.hue, look.saturation, 0.96f);
+        for (const float side : {-1.0f, 1.0f}) {
+            const Vec at{50 + side * b.halfWidth * 0.62f, t + 1};
+            c.fillOutlined(circle(at, 9), skin, kInk, kLine);
+            c.fill(circle(at, 5), rgb(0xffb3c7));
+        }
+        const float x = std::min(50 + b.halfWidth - 1, 75.0f), y = b.eyeY + 12; // (kept inside the art box)
+        c.fillOutlined(capsule({x - 4, y}, {x + 10, y}, 3.2f), rgb(0xc9cfe0), kInk, 1.6f);
+        c.fillOutlined(ring(circle({x + 16, y - 7.5f}, 6.5f), 4.8f), rgb(0xffc933), kInk, 1.6f);
+        c.fillOutlined(ring(circle({x + 16, y + 7.5f}, 6.5f), 4.8f), rgb(0xffc933), kInk, 1.6f);
+        break;
+    }
+    case 11: { // round bear ears of felt, stitched on
+        const engine::Color skin = hsv(look.hue, look.saturation, 0.96f);
+        for (const float side : {-1.0f, 1.0f}) {
+            const Vec at{50 + side * b.halfWidth * 0.7f, t + 3};
+            c.fillOutlined(circle(at, 8), skin, kInk, kLine);
+            c.fill(circle(at, 4.2f), shade(skin, 0.72f));
+        }
+        break;
+    }
+    case 12: // a cork popping out of the top, never quite in place
+        c.fillOutlined(rotate(roundRect(43, t - 16, 14, 13, 2.5f), {50, t - 9}, 0.35f), rgb(0xc8955a), kInk, kLine);
+        c.fill(rotate(roundRect(45.5f, t - 13, 9, 2, 1), {50, t - 9}, 0.35f), rgb(0x9c6b3c));
+        sparkle(c, {38, t - 12}, 3.5f, rgb(0xfff3a0));
+        sparkle(c, {63, t - 16}, 3, rgb(0xfff3a0));
+        break;
     default: // star tiara
         c.fillOutlined(shape::star({50, t - 9}, 10, 4.5f, 5), rgb(0xfff3a0), kInk, kLine);
         sparkle(c, {37, t - 3}, 4, rgb(0x9ff3ff));
@@ -216,6 +244,25 @@ std::uint32_t hashOf(std::string_view text)
     return h;
 }
 
+namespace {
+
+// Characters drawn as their descriptions say, with their parts chosen by hand (a negative
+// hue or saturation keeps the one drawn from the id).
+struct AuthoredLook {
+    std::string_view id;
+    int body, eyes, mouth, accessory;
+    float hue, saturation;
+};
+constexpr AuthoredLook kAuthoredLooks[] = {
+    {"Pip", 6, 0, 0, 10, 0.62f, 0.06f},     // a tin mouse with a big wind-up key
+    {"Tumble", 0, 0, 0, 11, 0.07f, 0.45f},  // a round felt bear
+    {"Nibs", 5, 5, 1, 4, 0.95f, 0.42f},     // a pink eraser of a pencil topper
+    {"Corkle", 2, 4, 2, 12, 0.15f, 0.42f},  // a lemonade bottle losing its cork
+    {"Hue", 0, 0, 1, 9, -1, -1},            // a painter's palette with a thumb-hole smile
+};
+
+} // namespace
+
 MascotLook mascotFor(std::string_view id, Rarity rarity, const engine::Color& rarityColour)
 {
     const std::uint32_t h = hashOf(id);
@@ -238,6 +285,15 @@ MascotLook mascotFor(std::string_view id, Rarity rarity, const engine::Color& ra
     case Rarity::Legendary: look.saturation = 0.75f; look.sparkles = 4; look.accessory = 8; break;
     case Rarity::Chromatic:
     case Rarity::Chromatic_: look.saturation = 0.7f; look.sparkles = 4; look.rainbow = true; look.accessory = 9; break;
+    }
+    for (const AuthoredLook& authored : kAuthoredLooks) {
+        if (authored.id != id) continue;
+        look.body = authored.body;
+        look.eyes = authored.eyes;
+        look.mouth = authored.mouth;
+        look.accessory = authored.accessory;
+        if (authored.hue >= 0) look.hue = authored.hue;
+        if (authored.saturation >= 0) look.saturation = authored.saturation;
     }
     return look;
 }

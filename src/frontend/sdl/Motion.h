@@ -5,6 +5,13 @@
 // animator whose "ItOpen" parameter is set shakes and swells its children for the second
 // before the box opens. Each opening starts when the animator's closed box (a sibling
 // button showing the animator's sprite) is hidden by the tap while the flag is set. The first look at a scene has no transitions: it is the baseline.
+// What the player asked for and could not pay shakes (the object's refusals went up); a
+// label with the "pop" role swells for a moment when its text changes (a picture with it,
+// when its sprite has changed since it was last seen), one with the "tally"
+// role rolls its number from the old value to the new, and a bar with the "ease" role
+// glides to a new fill. A screen that closes (a whole-screen panel that swallows taps)
+// leaves what lay under it deaf to taps for a moment, so that a quick second tap meant for
+// the screen does not land on what it revealed.
 #include "engine/SceneObject.h"
 #include "engine/Widgets.h"
 
@@ -44,6 +51,23 @@ public:
     // another frame is wanted. Called while drawing, after the walk.
     void keepMoving() { active_ = true; }
     static constexpr double kLongAgo = 1000;
+    static constexpr double kShakeSeconds = 0.45;
+    static constexpr double kPopSeconds = 0.35;
+    static constexpr double kTallySeconds = 0.6;
+    static constexpr double kEaseSeconds = 0.5;
+    static constexpr double kTapGuardSeconds = 0.25;
+
+    // A bar with the "ease" role: its fill as drawn now, on its way to the scene's.
+    float easedFill(const engine::Image& image) const;
+    // A label with the "tally" role: its text with the number rolled between the old value
+    // and the new one as of now.
+    std::string talliedText(const engine::TextLabel& label) const;
+    // Seconds into what changes the object's picture by itself (a pop, a shake, a tally, an
+    // ease), capped where it stops changing; 0 when none runs. For telling frames apart.
+    double changeAge(const engine::SceneObject& object) const;
+    // Whether a tap at `now` on the target must be ignored: it was there, under a screen or
+    // dialog, that has just closed.
+    bool tapGuarded(const engine::SceneObject& target, double now) const;
 
     // The animator's closed box: the sibling button showing the box the animator opens
     // (its sprite); null for none.
@@ -58,7 +82,15 @@ private:
         double openSince = 0;
         double shownSince = 0;
         std::string text; // a counting label's, to start counting again when it changes
+        bool closes = false; // a whole screen that swallows taps: what lies under it is revealed when it goes
+        unsigned refusals = 0;
+        double refusedAt = -1;
+        double changedAt = -1; // a pop, tally or ease: when the text or fill last changed
+        long tallyFrom = 0, tallyTo = 0;
+        float fill = 0, fillFrom = 0;
     };
+    void noticeChanges(const engine::SceneObject& object, Track& track, bool wasShown);
+    float fillDrawn(const Track& track) const;
 
     std::unordered_map<const engine::SceneObject*, Track> tracks_;
     std::uint64_t walk_ = 0;
@@ -66,6 +98,8 @@ private:
     bool tracking_ = false;
     bool active_ = false;
     bool activeThisWalk_ = false;
+    double closedAt_ = -kLongAgo; // when a screen last closed
+    const engine::SceneObject* closed_ = nullptr; // and which
 };
 
 } // namespace skirmbox::sdl

@@ -35,6 +35,7 @@ struct Digest {
 
 void digestOwn(const engine::SceneObject& o, Digest& d)
 {
+    d.value(o.refusals);
     switch (o.kind()) {
     case ObjectKind::Text: {
         const auto& t = static_cast<const engine::TextLabel&>(o);

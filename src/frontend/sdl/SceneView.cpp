@@ -182,6 +182,7 @@ void SceneView::pointerDown(float x, float y, double now)
 {
     lastAnimate_ = std::max(lastAnimate_, now);
     fitFingers();
+    if (const engine::SceneObject* target = scene_.input().targetAt(x, y); target && motion_.tapGuarded(*target, now)) return;
     scene_.input().pointerDown(x, y, now);
 }
 

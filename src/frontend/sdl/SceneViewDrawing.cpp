@@ -195,12 +195,15 @@ void SceneView::drawInputField(const Placed& p, const SDL_Rect& dst, double now)
     drawText(shown, textStyle, box, empty ? rgb(0x8c86ad) : rgb(0x241a4a), p.alpha, false);
     if (focused && std::fmod(now - scene_.input().focusedAt(), kBlinkSeconds * 2) < kBlinkSeconds) {
         const int px = std::max(6, static_cast<int>(std::lround(style.fontSize * v.scale)));
-        const Face face = faceFor(textStyle, field.text);
-        const TextLayout& layout = fitText(field.text.empty() ? " " : field.text, face, px, box.w, box.h);
-        const int textWidth = empty ? 0 : (layout.lines.empty() ? 0 : layout.lines.back().width);
-        int x = box.x + (box.w + textWidth) / 2;
-        if (style.align == engine::TextAlign::Left) x = box.x + textWidth;
-        if (style.align == engine::TextAlign::Right) x = box.x + box.w;
+        const Face face = faceFor(textStyle, shown);
+        // The caret follows what is typed; in an empty field it stands before the placeholder,
+        // where the first letter will go, not in the middle of it.
+        const TextLayout& layout = fitText(shown.empty() ? " " : shown, face, px, box.w, box.h);
+        const int textWidth = layout.lines.empty() || shown.empty() ? 0 : layout.lines.back().width;
+        const int before = static_cast<int>(std::lround(14 * v.scale));
+        int x = empty ? box.x + (box.w - textWidth) / 2 - before : box.x + (box.w + textWidth) / 2;
+        if (style.align == engine::TextAlign::Left) x = empty ? box.x - before : box.x + textWidth;
+        if (style.align == engine::TextAlign::Right) x = empty ? box.x + box.w - textWidth - before : box.x + box.w;
         const int caretH = static_cast<int>(static_cast<float>(layout.px) * 1.1f);
         const SDL_Rect caret{x + 2, dst.y + (dst.h - caretH) / 2, std::max(2, static_cast<int>(std::lround(5 * v.scale))), caretH};
         frame_.fill(caret, {0x7c, 0x5c, 0xff, 0xff});
@@ -338,7 +341,7 @@ void SceneView::drawPlaced(const Placed& p, double now)
         // for screen titles.
         if (colour == engine::Color::white() && hasRole(style, "ink")) colour = rgb(0x241a4a);
         if (colour == engine::Color::white() && hasRole(style, "headline")) colour = rgb(0xffe14d);
-        const std::string text = hasRole(style, "count") ? countedText(p, label.text) : label.text;
+        const std::string text = hasRole(style, "count") ? countedText(p, label.text) : hasRole(style, "tally") ? motion_.talliedText(label) : label.text;
         drawText(hasRole(style, "words") ? inWords(text) : text, style, dst, colour, p.alpha, !hasRole(style, "ink"), inset);
         break;
     }
@@ -354,7 +357,8 @@ void SceneView::drawPlaced(const Placed& p, double now)
             frame_.fill(block, {byteOf(image.color.r), byteOf(image.color.g), byteOf(image.color.b), byteOf(image.color.a * p.alpha)});
         } else {
             if (hasRole(style, "float")) dst.y += floatOffset(p);
-            drawPicture(image.sprite.name, dst, p.base, image.fill(), image.color, p.alpha, p.angle, steady);
+            const float fill = hasRole(style, "ease") ? motion_.easedFill(image) : image.fill();
+            drawPicture(image.sprite.name, dst, p.base, fill, image.color, p.alpha, p.angle, steady);
             if (o.parent() && hasRole(o.parent()->style, "arrival")) {
                 drawArrival(p);   // over the card under the portrait
                 drawNewBanner(p, dst); // over the portrait

@@ -163,6 +163,7 @@ double SceneView::revealAge(const Placed& p) const
     if (hasRole(o.style, "float")) return std::min(motion_.shownFor(o), Motion::kLongAgo / 2);
     if (o.parent() && hasRole(o.parent()->style, "arrival")) return std::min(motion_.shownFor(*o.parent()), static_cast<double>(arrivalSeconds(2)));
     if (hasRole(o.style, "count")) return std::min(motion_.shownFor(o), kCountSeconds);
+    if (hasRole(o.style, "tally") || hasRole(o.style, "ease")) return motion_.changeAge(o);
     return 0;
 }
 
