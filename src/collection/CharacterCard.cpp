@@ -199,6 +199,8 @@ void SkirmersManager::UpgradeSkirrmer()
             else _lookedGadget->show();
         }
     }
+    // The collection behind the card shows the new level at once, not at its next showing.
+    if (!allowed && skirmers) SearchSkirmer();
     if (refused && allowed && onRefused) onRefused();
 }
 
