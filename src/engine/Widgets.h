@@ -41,6 +41,9 @@ public:
     }
     Sprite sprite;
     Color color = Color::white();
+    // Other pictures the game may give it as it runs, so that a window can paint them before
+    // they are needed (an empty one stands for none).
+    std::vector<Sprite> mayShow;
 
     float fill() const { return fill_; }
     void setFill(float amount);

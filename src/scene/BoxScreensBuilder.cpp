@@ -99,6 +99,9 @@ void GameScene::buildBoxScreens()
         });
 
         box.Background = &image(boxScreen, prefix + "Background", {0, 0, 1080, 1920}, content_.colors.BackgroundColor.name);
+        // The backdrops its reveal stages put on it, and none (a plain colour).
+        const RarityColors& colors = content_.colors;
+        box.Background->mayShow = {colors.BackgroundColorCoin, colors.GemsColor, colors.StarPower, colors.Gadget, box.ChromicalBackground, {}};
         box.Background->color = content_.colors.ChromaticSkirmerColor;
         box.anim = &make<engine::Animator>(boxScreen, prefix + "Animator", {240, 560, 600, 600});
         box.anim->sprite = {kind.closedPicture};

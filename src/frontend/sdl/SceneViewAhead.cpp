@@ -67,10 +67,13 @@ void SceneView::paintPicturesOf(const Placed& p)
     drawBackground(p, dst, o.style);
     if (o.kind() == ObjectKind::Image) {
         const auto& image = static_cast<const engine::Image&>(o);
-        if (image.sprite.empty() && p.base.w >= kDesignWidth && p.base.h >= kDesignHeight)
-            drawPicture("bg/plain", dst, p.base, image.fill(), image.color, 1, 0, true);
-        else if (!image.sprite.empty())
-            drawPicture(image.sprite.name, dst, p.base, image.fill(), image.color, 1, 0, true);
+        const bool wholeScreen = p.base.w >= kDesignWidth && p.base.h >= kDesignHeight;
+        const auto paintAs = [&](const engine::Sprite& sprite) {
+            if (sprite.empty() && wholeScreen) drawPicture("bg/plain", dst, p.base, image.fill(), image.color, 1, 0, true);
+            else if (!sprite.empty()) drawPicture(sprite.name, dst, p.base, image.fill(), image.color, 1, 0, true);
+        };
+        paintAs(image.sprite);
+        for (const engine::Sprite& other : image.mayShow) paintAs(other);
     } else if (o.kind() == ObjectKind::Button) {
         const auto& button = static_cast<const engine::Button&>(o);
         if (!button.sprite.empty()) drawPicture(button.sprite.name, dst, p.base, 1, engine::Color::white(), 1, 0, true);
