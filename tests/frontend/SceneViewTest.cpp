@@ -314,6 +314,37 @@ TEST_F(SceneViewTest, PicturesOfWhatIsHiddenArePaintedAheadIntoTheKeptOnes)
     EXPECT_EQ(keptCount(), before) << "its showing painted its pictures again, at other sizes than those painted ahead";
 }
 
+// Layers coming to rest one after another: what is composed grows by what came to rest, and
+// each frame is still the picture a view drawing it afresh makes.
+TEST_F(SceneViewTest, WhatIsComposedGrowsAsLayersComeToRestAndStaysTheSamePicture)
+{
+    std::vector<Panel*> layers;
+    for (int i = 0; i < 4; ++i) {
+        Panel& layer = scene.root().add<Panel>("Layer" + std::to_string(i));
+        layer.layout = {60.0f * static_cast<float>(i), 200.0f + 150.0f * static_cast<float>(i), 700, 600};
+        layer.style.fill = {0.2f + 0.2f * static_cast<float>(i), 0.5f, 0.9f - 0.2f * static_cast<float>(i), 0.7f};
+        layer.style.corner = 30;
+        layers.push_back(&layer);
+    }
+    const auto picture = [&](sdl::SceneView& v, double at) {
+        v.draw(at);
+        SDL_RenderFlush(renderer);
+        std::vector<Uint32> pixels(static_cast<std::size_t>(kWindowWidth) * static_cast<std::size_t>(kWindowHeight));
+        EXPECT_EQ(SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), kWindowWidth * 4), 0);
+        return pixels;
+    };
+    for (int frame = 0; frame < 30; ++frame) view->draw(clock += 0.05); // past the transitions
+    // The layers, from the bottom up, stop changing one frame after another.
+    for (int frame = 0; frame < 12; ++frame) {
+        SCOPED_TRACE("frame " + std::to_string(frame));
+        for (std::size_t i = static_cast<std::size_t>(std::min(frame, 4)); i < layers.size(); ++i)
+            layers[i]->style.fill.a = 0.5f + 0.04f * static_cast<float>(frame);
+        const std::vector<Uint32> composed = picture(*view, clock += 0.05);
+        sdl::SceneView fresh(scene, renderer, *fonts, *art);
+        EXPECT_TRUE(picture(fresh, clock) == composed);
+    }
+}
+
 TEST_F(SceneViewTest, ADragThatScrollsIsNotATapButAStillPressIs)
 {
     Panel& row = scene.root().add<Panel>("Row");

@@ -347,11 +347,19 @@ bool SceneView::composeUnder(std::size_t first, std::size_t cut, const SDL_Rect&
     if (under_ && (SDL_QueryTexture(under_, nullptr, nullptr, &tw, &th) != 0 || tw != ow || th != oh)) {
         SDL_DestroyTexture(under_);
         under_ = nullptr;
+        underCut_ = {};
+    }
+    // What is composed already may be the start of the new part (a screen's layers coming to
+    // rest one after another as it appears): then only what lies between is drawn over it.
+    std::size_t from = first;
+    if (under_ && underCut_.end > first && underCut_.end <= cut) {
+        const std::size_t at = underCut_.end - first - 1;
+        if (at < lastCuts_.size() && lastCuts_[at].end == underCut_.end && lastCuts_[at].digest == underCut_.digest) from = underCut_.end;
     }
     if (!under_) under_ = SDL_CreateTexture(renderer_, formats_.screen, SDL_TEXTUREACCESS_TARGET, ow, oh);
     if (!under_ || SDL_SetRenderTarget(renderer_, under_) != 0) return false;
-    frame_.fill(stage, {0x1d, 0x14, 0x4e, 0xff});
-    for (std::size_t i = first; i < cut; ++i) drawPlaced(lastPlaced_[i], now);
+    if (from == first) frame_.fill(stage, {0x1d, 0x14, 0x4e, 0xff});
+    for (std::size_t i = from; i < cut; ++i) drawPlaced(lastPlaced_[i], now);
     clearClip();
     frame_.flush();
     SDL_SetRenderTarget(renderer_, nullptr);
