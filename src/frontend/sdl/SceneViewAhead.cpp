@@ -60,33 +60,39 @@ bool SceneView::paintAhead(double seconds)
 
 void SceneView::paintPicturesOf(const Placed& p)
 {
-    std::unordered_set<std::string> before;
-    for (const auto& [key, t] : textures_) before.insert(key);
+    // Each picture is kept on disk and let go at once, before the next is made: only one is
+    // ever held for this (a box screen's backdrop alone names six screenfuls).
+    const auto one = [&](const auto& paint) {
+        std::unordered_set<std::string> before;
+        for (const auto& [key, t] : textures_) before.insert(key);
+        paint();
+        frame_.discard();
+        for (auto it = textures_.begin(); it != textures_.end();) {
+            if (before.count(it->first) == 0) {
+                SDL_DestroyTexture(it->second.texture);
+                it = textures_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    };
     const engine::SceneObject& o = *p.object;
     const SDL_Rect dst = pixelRect(p.rect);
-    drawBackground(p, dst, o.style);
+    one([&] { drawBackground(p, dst, o.style); });
     if (o.kind() == ObjectKind::Image) {
         const auto& image = static_cast<const engine::Image&>(o);
         const bool wholeScreen = p.base.w >= kDesignWidth && p.base.h >= kDesignHeight;
         const auto paintAs = [&](const engine::Sprite& sprite) {
-            if (sprite.empty() && wholeScreen) drawPicture("bg/plain", dst, p.base, image.fill(), image.color, 1, 0, true);
-            else if (!sprite.empty()) drawPicture(sprite.name, dst, p.base, image.fill(), image.color, 1, 0, true);
+            one([&] {
+                if (sprite.empty() && wholeScreen) drawPicture("bg/plain", dst, p.base, image.fill(), image.color, 1, 0, true);
+                else if (!sprite.empty()) drawPicture(sprite.name, dst, p.base, image.fill(), image.color, 1, 0, true);
+            });
         };
         paintAs(image.sprite);
         for (const engine::Sprite& other : image.mayShow) paintAs(other);
     } else if (o.kind() == ObjectKind::Button) {
         const auto& button = static_cast<const engine::Button&>(o);
-        if (!button.sprite.empty()) drawPicture(button.sprite.name, dst, p.base, 1, engine::Color::white(), 1, 0, true);
-    }
-    frame_.discard();
-    // Kept on disk now; let go here, as the frames shown hold what they need.
-    for (auto it = textures_.begin(); it != textures_.end();) {
-        if (before.count(it->first) == 0) {
-            SDL_DestroyTexture(it->second.texture);
-            it = textures_.erase(it);
-        } else {
-            ++it;
-        }
+        if (!button.sprite.empty()) one([&] { drawPicture(button.sprite.name, dst, p.base, 1, engine::Color::white(), 1, 0, true); });
     }
 }
 
