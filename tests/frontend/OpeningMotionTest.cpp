@@ -69,12 +69,14 @@ protected:
         for (Uint32 px : pixels) sum += static_cast<double>((px >> 16) & 0xff) - static_cast<double>((px >> 8) & 0xff);
         return sum / static_cast<double>(std::max<std::size_t>(1, pixels.size()));
     }
-    // Shows a box screen straight away, as paying for its box does, and waits out its entrance.
-    void showBoxScreen(const BoxKind& kind)
+    // Shows a box screen straight away, as paying for its box does, and waits out its
+    // entrance; gives the screen's controller.
+    BoxController& showBoxScreen(const BoxKind& kind)
     {
         game->scene().root().find("MainMenu")->hide();
         game->scene().root().find(kind.screen)->show();
         advance(1);
+        return static_cast<BoxController&>(*game->instances().at("boxController." + kind.name));
     }
     // Taps through the reveal to its finish, which closes the box screen.
     void finishOpening(BoxController& box)
@@ -142,9 +144,7 @@ TEST_F(OpeningMotionTest, EveryOpeningOfAKindPlaysNotOnlyTheFirst)
 TEST_F(OpeningMotionTest, TheBurstTakesTheColourOfTheBestInside)
 {
     advance(3);
-    const BoxKind& kind = content.boxKinds.at(1);
-    showBoxScreen(kind);
-    auto& box = static_cast<BoxController&>(*game->instances().at("boxController." + kind.name));
+    BoxController& box = showBoxScreen(content.boxKinds.at(1));
     press(*box.open);
     advance(0);
     EXPECT_EQ(box.anim->light.a, 0) << "the colour is the roll's: none before it";
@@ -172,8 +172,7 @@ TEST_F(OpeningMotionTest, ABiggerBoxBurstsLonger)
     for (std::size_t k = 0; k < content.boxKinds.size(); ++k) {
         const BoxKind& kind = content.boxKinds[k];
         SCOPED_TRACE(kind.name);
-        showBoxScreen(kind);
-        auto& box = static_cast<BoxController&>(*game->instances().at("boxController." + kind.name));
+        BoxController& box = showBoxScreen(kind);
         press(*box.open);
         advance(0);
         advance(1);
@@ -194,9 +193,7 @@ TEST_F(OpeningMotionTest, ABiggerBoxBurstsLonger)
 TEST_F(OpeningMotionTest, ARevealMovesWhileItWaitsAndTheMenuSleeps)
 {
     advance(3);
-    const BoxKind& kind = content.boxKinds.at(1);
-    showBoxScreen(kind);
-    auto& box = static_cast<BoxController&>(*game->instances().at("boxController." + kind.name));
+    BoxController& box = showBoxScreen(content.boxKinds.at(1));
     press(*box.open);
     advance(0);
     advance(1);
@@ -230,9 +227,7 @@ TEST_F(OpeningMotionTest, ARevealMovesWhileItWaitsAndTheMenuSleeps)
 TEST_F(OpeningMotionTest, ANewCharacterArrivesUnderABannerInItsRarityGranderFromEpicUp)
 {
     advance(3);
-    const BoxKind& kind = content.boxKinds.at(1);
-    showBoxScreen(kind);
-    auto& box = static_cast<BoxController&>(*game->instances().at("boxController." + kind.name));
+    BoxController& box = showBoxScreen(content.boxKinds.at(1));
     // Over the strip above the card, where only the reveal's backdrop and the grander lights reach.
     const auto brightness = [](const std::vector<Uint32>& pixels) {
         double sum = 0;

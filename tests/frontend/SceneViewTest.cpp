@@ -40,6 +40,26 @@ protected:
         SdlTest::TearDown();
     }
 
+    // What the renderer holds now, as ARGB8888 pixels.
+    std::vector<Uint32> picture()
+    {
+        SDL_RenderFlush(renderer);
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(renderer, &w, &h);
+        std::vector<Uint32> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+        EXPECT_EQ(SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4), 0);
+        return pixels;
+    }
+    // A panel over the whole stage, drawn as a screen is.
+    Panel& screenPanel(const std::string& name, engine::Color fill)
+    {
+        Panel& screen = scene.root().add<Panel>(name);
+        screen.layout = {0, 0, 1080, 1920};
+        screen.style.role = "screen";
+        screen.style.fill = fill;
+        return screen;
+    }
+
     Button& buttonAt(SceneObject& parent, const std::string& name, Rect rect, Counter& counter)
     {
         Button& b = parent.add<Button>(name);
@@ -201,14 +221,6 @@ TEST_F(SceneViewTest, WhatLiesUnderATranslucentLayerIsDrawnTheSameFromFrameToFra
     dialog.layout = {200, 900, 680, 600};
     dialog.style.fill = {0.3f, 0.8f, 0.9f, 0.9f};
     dialog.style.corner = 32;
-    const auto picture = [&] {
-        SDL_RenderFlush(renderer);
-        int w = 0, h = 0;
-        SDL_GetRendererOutputSize(renderer, &w, &h);
-        std::vector<Uint32> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
-        EXPECT_EQ(SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4), 0);
-        return pixels;
-    };
     for (int frame = 0; frame < 30; ++frame) view->draw(clock += 0.05); // past the transitions
     std::vector<Uint32> before = picture();
     // After a change the first frame draws everything; the next ones compose what lies under
@@ -232,22 +244,13 @@ TEST_F(SceneViewTest, WhatLiesUnderATranslucentLayerIsDrawnTheSameFromFrameToFra
 // Pictures kept from an earlier run are drawn as they were painted, to the byte.
 TEST_F(SceneViewTest, APictureKeptFromAnEarlierRunIsDrawnAsPainted)
 {
-    Panel& screen = scene.root().add<Panel>("Screen");
-    screen.layout = {0, 0, 1080, 1920};
-    screen.style.role = "screen";
-    screen.style.fill = {0.3f, 0.2f, 0.6f, 1};
+    screenPanel("Screen", {0.3f, 0.2f, 0.6f, 1});
     Panel& card = scene.root().add<Panel>("Card");
     card.layout = {100, 300, 600, 500};
     card.style.fill = {0.9f, 0.5f, 0.1f, 0.8f};
     card.style.corner = 40;
     Counter& counter = scene.attach<Counter>(card);
     buttonAt(card, "Go", {50, 50, 400, 160}, counter);
-    const auto picture = [&] {
-        SDL_RenderFlush(renderer);
-        std::vector<Uint32> pixels(static_cast<std::size_t>(kWindowWidth) * static_cast<std::size_t>(kWindowHeight));
-        EXPECT_EQ(SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), kWindowWidth * 4), 0);
-        return pixels;
-    };
     testing::TempDir kept;
     std::vector<Uint32> painted;
     {
@@ -280,14 +283,8 @@ TEST_F(SceneViewTest, APictureKeptFromAnEarlierRunIsDrawnAsPainted)
 // the window does not wake for it, and its showing reads the pictures back.
 TEST_F(SceneViewTest, PicturesOfWhatIsHiddenArePaintedAheadIntoTheKeptOnes)
 {
-    Panel& shownScreen = scene.root().add<Panel>("Shown");
-    shownScreen.layout = {0, 0, 1080, 1920};
-    shownScreen.style.role = "screen";
-    shownScreen.style.fill = {0.3f, 0.2f, 0.6f, 1};
-    Panel& hidden = scene.root().add<Panel>("Hidden");
-    hidden.layout = {0, 0, 1080, 1920};
-    hidden.style.role = "screen";
-    hidden.style.fill = {0.8f, 0.3f, 0.2f, 1};
+    screenPanel("Shown", {0.3f, 0.2f, 0.6f, 1});
+    Panel& hidden = screenPanel("Hidden", {0.8f, 0.3f, 0.2f, 1});
     Counter& counter = scene.attach<Counter>(hidden);
     buttonAt(hidden, "Go", {100, 600, 400, 160}, counter);
     hidden.hide();
@@ -326,12 +323,9 @@ TEST_F(SceneViewTest, WhatIsComposedGrowsAsLayersComeToRestAndStaysTheSamePictur
         layer.style.corner = 30;
         layers.push_back(&layer);
     }
-    const auto picture = [&](sdl::SceneView& v, double at) {
+    const auto drawn = [&](sdl::SceneView& v, double at) {
         v.draw(at);
-        SDL_RenderFlush(renderer);
-        std::vector<Uint32> pixels(static_cast<std::size_t>(kWindowWidth) * static_cast<std::size_t>(kWindowHeight));
-        EXPECT_EQ(SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), kWindowWidth * 4), 0);
-        return pixels;
+        return picture();
     };
     for (int frame = 0; frame < 30; ++frame) view->draw(clock += 0.05); // past the transitions
     // The layers, from the bottom up, stop changing one frame after another.
@@ -339,9 +333,9 @@ TEST_F(SceneViewTest, WhatIsComposedGrowsAsLayersComeToRestAndStaysTheSamePictur
         SCOPED_TRACE("frame " + std::to_string(frame));
         for (std::size_t i = static_cast<std::size_t>(std::min(frame, 4)); i < layers.size(); ++i)
             layers[i]->style.fill.a = 0.5f + 0.04f * static_cast<float>(frame);
-        const std::vector<Uint32> composed = picture(*view, clock += 0.05);
+        const std::vector<Uint32> composed = drawn(*view, clock += 0.05);
         sdl::SceneView fresh(scene, renderer, *fonts, *art);
-        EXPECT_TRUE(picture(fresh, clock) == composed);
+        EXPECT_TRUE(drawn(fresh, clock) == composed);
     }
 }
 

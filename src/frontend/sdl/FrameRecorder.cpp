@@ -184,16 +184,13 @@ bool FrameRecorder::fillInPlace(const Op& op)
         // The colour in the picture's byte order, and SDL's blend of it: dst + (src - dst) * a.
         const Uint32 colour = SDL_MapRGB(picture->format, op.mod.r, op.mod.g, op.mod.b);
         const int a = op.mod.a;
+        int weighed[3]; // each byte of the colour times its alpha, rounded in
+        for (int c = 0; c < 3; ++c) weighed[c] = static_cast<int>((colour >> (8 * c)) & 0xff) * a + 127;
         forEachBand(worthSharing(&pool_, at.w, at.h) ? &pool_ : nullptr, at.h, 16, [&](int y0, int y1) {
             for (int y = y0; y < y1; ++y) {
                 std::uint8_t* row = at.pixels + static_cast<std::ptrdiff_t>(y) * at.pitch;
-                for (int x = 0; x < at.w; ++x) {
-                    std::uint8_t* px = row + x * 4;
-                    for (int c = 0; c < 3; ++c) {
-                        const int src = static_cast<int>((colour >> (8 * c)) & 0xff);
-                        px[c] = static_cast<std::uint8_t>((src * a + px[c] * (255 - a) + 127) / 255);
-                    }
-                }
+                for (int x = 0; x < at.w; ++x)
+                    for (int c = 0; c < 3; ++c) row[x * 4 + c] = static_cast<std::uint8_t>((weighed[c] + row[x * 4 + c] * (255 - a)) / 255);
             }
         });
     }

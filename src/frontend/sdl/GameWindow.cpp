@@ -34,7 +34,6 @@ namespace {
 const std::vector<std::string> kPlacements = {"Rewarded_Android", "Interstitial_Android"};
 constexpr std::uint64_t kFrameMs = 16; // a frame every 1/60 s while something moves
 constexpr double kPaintAheadSeconds = 0.006;
-constexpr std::uint64_t kPaintAheadMargin = 6; // ms left free before a frame that is due
 
 // The window's icon: the mega box, drawn like everything else.
 void setIcon(SDL_Window* window, const Art& art)
@@ -167,11 +166,10 @@ private:
         busy_ = changed || moving || view_->moving();
         if (!busy_) view_->rest();
         dirty_ = false;
-        // Time to spare before the next frame, or none due: pictures of what is hidden are
-        // painted ahead (a few milliseconds at a time, so that a tap is not kept waiting).
-        const std::uint64_t spent = SDL_GetTicks64() - lastFrameMs_;
-        if (!busy_) paintingAhead_ = view_->paintAhead(kPaintAheadSeconds);
-        else if (spent + kPaintAheadMargin < kFrameMs) paintingAhead_ = view_->paintAhead(static_cast<double>(kFrameMs - kPaintAheadMargin - spent) / 1000);
+        // No frame due: pictures of what is hidden are painted ahead, a few milliseconds at a
+        // time so that a tap is not kept waiting. (Never between moving frames: one picture
+        // may take longer to paint than a frame has.)
+        paintingAhead_ = !busy_ && view_->paintAhead(kPaintAheadSeconds);
     }
 
     void draw()

@@ -156,8 +156,10 @@ private:
     // w x h and stretched to that size once, as the renderer would stretch it at every copy.
     const Texture* artTexture(const std::string& key, int w, int h, const Painter& paint, const SDL_Rect* stretchTo = nullptr);
     // The parts of artTexture: painting into the texture, and the picture kept between runs.
-    bool paintInto(SDL_Texture* t, Texture& made, int w, int h, const Painter& paint, const SDL_Rect* stretchTo);
-    void keep(SDL_Texture* t, const Texture& made, const std::string& key);
+    // (What was given to a texture on the graphics card comes back in `uploaded`.)
+    bool paintInto(SDL_Texture* t, Texture& made, int w, int h, const Painter& paint, const SDL_Rect* stretchTo,
+                   std::vector<std::uint8_t>& uploaded);
+    void keep(SDL_Texture* t, const Texture& made, const std::string& key, const std::vector<std::uint8_t>& uploaded);
     bool loadKept(SDL_Texture* t, Texture& made, const std::string& key);
     static std::string measureNote(const Texture& t);
     static bool readMeasure(const std::string& note, Texture& t);
@@ -183,8 +185,8 @@ private:
     TextureFormats formats_;
     PictureStore* store_ = nullptr;
     std::vector<Placed> ahead_; // what is hidden, to paint ahead at this output size
+    std::vector<std::string>* madeNow_ = nullptr; // while painting ahead: the textures made
     int aheadW_ = -1, aheadH_ = -1;
-    std::vector<std::uint8_t> keptPixels_; // what was last painted, to keep, where it cannot be read back
     bool clipped_ = false; // a clip rectangle is set, in pixels:
     SDL_Rect clip_{0, 0, 0, 0};
     WorkerPool painters_{WorkerPool::helpersForThisMachine(7)};

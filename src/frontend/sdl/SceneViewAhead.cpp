@@ -11,7 +11,8 @@
 #include "frontend/sdl/SceneViewParts.h"
 
 #include <chrono>
-#include <unordered_set>
+#include <string>
+#include <vector>
 
 namespace skirmbox::sdl {
 
@@ -63,16 +64,15 @@ void SceneView::paintPicturesOf(const Placed& p)
     // Each picture is kept on disk and let go at once, before the next is made: only one is
     // ever held for this (a box screen's backdrop alone names six screenfuls).
     const auto one = [&](const auto& paint) {
-        std::unordered_set<std::string> before;
-        for (const auto& [key, t] : textures_) before.insert(key);
+        std::vector<std::string> made;
+        madeNow_ = &made;
         paint();
+        madeNow_ = nullptr;
         frame_.discard();
-        for (auto it = textures_.begin(); it != textures_.end();) {
-            if (before.count(it->first) == 0) {
+        for (const std::string& key : made) {
+            if (const auto it = textures_.find(key); it != textures_.end()) {
                 SDL_DestroyTexture(it->second.texture);
-                it = textures_.erase(it);
-            } else {
-                ++it;
+                textures_.erase(it);
             }
         }
     };

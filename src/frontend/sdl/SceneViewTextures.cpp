@@ -67,8 +67,9 @@ const SceneView::Texture* SceneView::artTexture(const std::string& key, int w, i
     const std::string keptKey = fullKey + "/" + SDL_GetPixelFormatName(formats_.art);
     bool ok = store_ && loadKept(t, made, keptKey);
     if (!ok) {
-        ok = paintInto(t, made, w, h, paint, stretchTo);
-        if (ok && store_) keep(t, made, keptKey);
+        std::vector<std::uint8_t> uploaded;
+        ok = paintInto(t, made, w, h, paint, stretchTo, uploaded);
+        if (ok && store_) keep(t, made, keptKey, uploaded);
     }
     if (!ok) {
         SDL_DestroyTexture(t);
@@ -77,11 +78,13 @@ const SceneView::Texture* SceneView::artTexture(const std::string& key, int w, i
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
     found = textures_.emplace(fullKey, made).first;
+    if (madeNow_) madeNow_->push_back(fullKey);
     found->second.lastUsed = drawCount_;
     return &found->second;
 }
 
-bool SceneView::paintInto(SDL_Texture* t, Texture& made, int w, int h, const Painter& paint, const SDL_Rect* stretchTo)
+bool SceneView::paintInto(SDL_Texture* t, Texture& made, int w, int h, const Painter& paint, const SDL_Rect* stretchTo,
+                          std::vector<std::uint8_t>& uploaded)
 {
     std::vector<std::uint8_t> pixels = paintInBands(w, h, paint, &painters_);
     bool ok = false;
@@ -107,16 +110,17 @@ bool SceneView::paintInto(SDL_Texture* t, Texture& made, int w, int h, const Pai
               SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA32, pixels.data(), w * 4, formats_.art, pixels.data(), w * 4) == 0) &&
              SDL_UpdateTexture(t, nullptr, pixels.data(), w * 4) == 0;
         if (ok) measure(made, pixels.data(), w * 4, formats_.art);
-        if (ok && store_) keptPixels_ = std::move(pixels); // (a texture on the graphics card is not read back)
+        uploaded = std::move(pixels); // (a texture on the graphics card is not read back)
     }
     return ok;
 }
 
-void SceneView::keep(SDL_Texture* t, const Texture& made, const std::string& key)
+void SceneView::keep(SDL_Texture* t, const Texture& made, const std::string& key, const std::vector<std::uint8_t>& uploaded)
 {
     const std::string note = measureNote(made);
     if (!frame_.software()) {
-        if (!keptPixels_.empty()) store_->save(key, made.w, made.h, PictureStore::Kept{std::exchange(keptPixels_, {}), note});
+        if (uploaded.size() == static_cast<std::size_t>(made.w) * static_cast<std::size_t>(made.h) * 4)
+            store_->save(key, made.w, made.h, uploaded.data(), made.w * 4, note);
         return;
     }
     // Written straight from the texture's own pixels.
@@ -283,6 +287,7 @@ const SceneView::Texture* SceneView::textTexture(Face face, int px, const std::s
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
         found = textures_.emplace(key, made).first;
+        if (madeNow_) madeNow_->push_back(key);
     }
     found->second.lastUsed = drawCount_;
     return &found->second;
