@@ -7,6 +7,7 @@
 #include "app/Licences.h"
 #include "engine/DataDir.h"
 #include "engine/Json.h"
+#include "engine/Threads.h"
 #include "frontend/headless/ScriptRunner.h"
 #include "frontend/headless/SimulateCommand.h"
 #include "frontend/headless/UserInput.h"
@@ -273,8 +274,11 @@ int runPlay(const Options& options, std::chrono::steady_clock::time_point starte
         std::cerr << "skirmbox play: unexpected argument " << excerpt(options.positional.front()) << "\n" << kUsage;
         return kUsageError;
     }
-    auto reading = std::async(std::launch::async, [&options] { return skirmbox::app::checkedContent(options.content); });
-    std::optional<skirmbox::Content> content;
+    // Read while the window opens, where there are threads.
+    auto reading = std::async(engine::kHasThreads ? std::launch::async : std::launch::deferred,
+                              [&options] { return skirmbox::app::checkedContent(options.content); });
+    // In a browser the game goes on after this returns, stepped by the page's frames.
+    static std::optional<skirmbox::Content> content;
     const skirmbox::sdl::ContentWait waitForContent = [&]() -> const skirmbox::Content* {
         try {
             if (reading.valid()) content = reading.get();

@@ -156,14 +156,21 @@ std::optional<std::string> DataDir::tryReplace(std::string_view name, std::strin
     Fd dir(::open(path_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir.get() >= 0) ::fsync(dir.get()); // the rename itself reaches the disk
     ++replaces_;
+    if (auto failure = changed(name)) return std::string(name) + ": could not keep it: " + *failure;
     return std::nullopt;
+}
+
+std::optional<std::string> DataDir::changed(std::string_view name) const
+{
+    return changeHook_ ? changeHook_(name) : std::nullopt;
 }
 
 void DataDir::remove(std::string_view name) const
 {
     std::error_code ec;
-    std::filesystem::remove(pathOf(name), ec);
+    const bool removed = std::filesystem::remove(pathOf(name), ec);
     if (ec) throw RuntimeError(std::string(name) + ": cannot remove: " + ec.message());
+    if (removed) changed(name);
 }
 
 std::string DataDir::keepAside(std::string_view name, std::string_view why) const
@@ -173,6 +180,8 @@ std::string DataDir::keepAside(std::string_view name, std::string_view why) cons
     for (int n = 2; exists(aside); ++n) aside = base + "-" + std::to_string(n);
     if (::rename(pathOf(name).c_str(), pathOf(aside).c_str()) != 0)
         throw RuntimeError(std::string(name) + ": cannot keep it aside as " + aside + ": " + reason());
+    changed(aside);
+    changed(name);
     return aside;
 }
 

@@ -62,6 +62,13 @@ public:
     using ReplaceHook = std::function<std::optional<std::string>(std::string_view name, std::string_view text)>;
     void setReplaceHook(ReplaceHook hook) { replaceHook_ = std::move(hook); }
 
+    // Called with a file's name each time the file was replaced, removed or renamed (with
+    // both names), once the change is in the folder. Where the folder is only a copy of a
+    // store kept elsewhere (a browser's), this sends the change on; a reason it answers, the
+    // store's failure to keep an earlier change, fails the replace as a disk fault would.
+    using ChangeHook = std::function<std::optional<std::string>(std::string_view name)>;
+    void setChangeHook(ChangeHook hook) { changeHook_ = std::move(hook); }
+
     // Replaces that succeed without touching the disk, for runs that must not write: the
     // soak test, the balance simulator.
     enum class Writes { ToDisk, Discarded };
@@ -77,10 +84,12 @@ public:
 
 private:
     void removeLeftovers() const;
+    std::optional<std::string> changed(std::string_view name) const;
 
     std::filesystem::path path_;
     int lock_ = -1; // the directory, opened and locked
     ReplaceHook replaceHook_;
+    ChangeHook changeHook_;
     Writes writes_ = Writes::ToDisk;
     mutable std::uint64_t replaces_ = 0;
 };

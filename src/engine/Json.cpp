@@ -1,7 +1,8 @@
 #include "engine/Json.h"
 
+#include "engine/FloatText.h"
+
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -162,10 +163,7 @@ std::optional<Json> parseJson(std::string_view text, std::size_t maxDepth, JsonE
 Json jsonFloat(float value)
 {
     if (!std::isfinite(value)) return Json(nullptr);
-    char text[32];
-    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
-    *end = '\0';
-    return Json(std::strtod(text, nullptr));
+    return Json(std::strtod(shortestFloatText(value).c_str(), nullptr));
 }
 
 std::string dumpJson(const Json& value)

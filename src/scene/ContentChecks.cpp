@@ -1,11 +1,11 @@
 // Second pass over the content: the invariants the game relies on, each failure named by
 // its place. Runs only on what the first pass could read.
 #include "collection/PowerLevelTable.h"
+#include "engine/FloatText.h"
 #include "engine/JsonRead.h"
 #include "scene/Content.h"
 
 #include <algorithm>
-#include <charconv>
 #include <map>
 #include <set>
 
@@ -26,9 +26,7 @@ using Operations = std::map<std::string, Takes>;
 // A float in its shortest form, as an author would have written it: 38.3, 1000001, 3e+38.
 std::string number(float value)
 {
-    char text[32];
-    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
-    return {text, end};
+    return engine::shortestFloatText(value);
 }
 
 constexpr std::size_t kSkirmerCount = 54;

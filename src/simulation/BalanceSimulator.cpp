@@ -1,5 +1,6 @@
 #include "simulation/BalanceSimulator.h"
 
+#include "engine/Threads.h"
 #include "simulation/DropSimulation.h"
 
 #include <algorithm>
@@ -23,6 +24,11 @@ constexpr std::uint64_t kProgressBatch = 4096;
 void onThreads(unsigned threads, const std::atomic<std::uint64_t>& done, const BalanceSimulator::Settings& settings,
                const std::function<void(unsigned)>& work)
 {
+    if (!engine::kHasThreads) {
+        for (unsigned t = 0; t < threads; ++t) work(t);
+        if (settings.onProgress) settings.onProgress(done.load());
+        return;
+    }
     std::mutex mutex;
     std::condition_variable finished;
     unsigned running = threads;

@@ -1,8 +1,8 @@
 #include "tracks/SkirmPassManager.h"
 
+#include "engine/FloatText.h"
 #include "engine/Saturate.h"
 
-#include <charconv>
 #include <cmath>
 
 namespace skirmbox {
@@ -18,9 +18,7 @@ std::string decimal(float value)
 {
     if (std::isfinite(value) && value == std::trunc(value) && std::fabs(value) < 1e15f)
         return std::to_string(static_cast<long long>(value));
-    char text[32];
-    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
-    return std::string(text, end);
+    return engine::shortestFloatText(value);
 }
 
 } // namespace

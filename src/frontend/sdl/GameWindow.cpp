@@ -5,15 +5,10 @@
 #include "engine/PlatformServices.h"
 #include "engine/RegularFile.h"
 #include "engine/UserFolders.h"
-#include "frontend/sdl/Art.h"
-#include "frontend/sdl/Fonts.h"
-#include "frontend/sdl/HouseAdverts.h"
-#include "frontend/sdl/MixerAudio.h"
+#include "frontend/sdl/BrowserLoop.h"
+#include "frontend/sdl/GameSession.h"
 #include "frontend/sdl/PictureStore.h"
-#include "frontend/sdl/SceneView.h"
 #include "frontend/sdl/Sdl.h"
-#include "frontend/sdl/SystemBrowser.h"
-#include "scene/GameScene.h"
 #include "state/JSONScript.h"
 
 #include <algorithm>
@@ -28,213 +23,6 @@
 #include <string_view>
 
 namespace skirmbox::sdl {
-namespace {
-
-// The placements the game's adverts component asks for; announced ready with the service.
-const std::vector<std::string> kPlacements = {"Rewarded_Android", "Interstitial_Android"};
-constexpr std::uint64_t kFrameMs = 16; // a frame every 1/60 s while something moves
-constexpr double kPaintAheadSeconds = 0.006;
-
-// The window's icon: the mega box, drawn like everything else.
-void setIcon(SDL_Window* window, const Art& art)
-{
-    const Canvas icon = art.paint("reward/megabox", 128, 128);
-    std::vector<std::uint8_t> pixels = icon.rgba();
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), 128, 128, 32, 128 * 4, SDL_PIXELFORMAT_RGBA32);
-    if (!surface) return;
-    SDL_SetWindowIcon(window, surface);
-    SDL_FreeSurface(surface);
-}
-
-class Session {
-public:
-    Session(const Content& content, engine::DataDir& dataDir, const std::filesystem::path& settingsFile, SDL_Window* window,
-            SDL_Renderer* renderer, PictureStore* pictures)
-        : content_(content), window_(window), renderer_(renderer),
-          services_([](std::string_view line) {
-              SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "%.*s", static_cast<int>(line.size()), line.data());
-          }, dataDir, SDL_GetPerformanceCounter()),
-          audio_(&content, services_.log()), adverts_(services_.dispatcher(), [] { return SDL_GetTicks64(); }, kPlacements),
-          browser_(services_.log()), platform_(services_.platform(audio_, adverts_, browser_, adsGameIdFrom(settingsFile, services_.log()))),
-          art_(&content, &fonts_)
-    {
-        startMs_ = SDL_GetTicks64();
-        game_ = std::make_unique<GameScene>(platform_, content_);
-        view_ = std::make_unique<SceneView>(game_->scene(), renderer_, fonts_, art_);
-        view_->setWindow(window_);
-        view_->setPictureStore(pictures);
-        adverts_.setScreen(&game_->advertOverlay());
-    }
-
-    ~Session()
-    {
-        SDL_SetEventFilter(nullptr, nullptr);
-        adverts_.setScreen(nullptr);
-        view_.reset();
-        game_.reset();
-    }
-
-    void run(std::chrono::steady_clock::time_point started)
-    {
-        SDL_SetEventFilter(&Session::filter, this);
-        {
-            std::lock_guard lock(mutex_);
-            game_->start();
-            draw();
-        }
-        const auto firstFrame = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
-        services_.log().write("first frame drawn " + std::to_string(firstFrame.count()) + " ms after start");
-        setIcon(window_, art_);
-        audio_.prepare(); // the loading screen is up; the music starts when it ends
-
-        while (!quit_) {
-            const long long timeout = wait();
-            const std::uint64_t sleptFrom = SDL_GetTicks64();
-            SDL_Event event;
-            const bool got = timeout < 0 ? SDL_WaitEvent(&event) != 0
-                                         : SDL_WaitEventTimeout(&event, static_cast<int>(std::min<long long>(timeout, 1'000'000))) != 0;
-            // While nothing at all was due the game's clock stands still: an idle hour is
-            // not an hour of frames to catch up.
-            if (timeout < 0) pausedMs_ += SDL_GetTicks64() - sleptFrom;
-            std::lock_guard lock(mutex_);
-            bool input = false;
-            if (got) {
-                input |= handle(event);
-                while (!quit_ && SDL_PollEvent(&event)) input |= handle(event);
-            }
-            if (quit_) break;
-            step(input);
-        }
-        std::lock_guard lock(mutex_);
-        quitOnce();
-    }
-
-private:
-    double nowSeconds() const { return static_cast<double>(SDL_GetTicks64() - startMs_) / 1000.0; }
-    engine::Ticks engineNow() const
-    {
-        return engine::secondsToTicks(static_cast<double>(SDL_GetTicks64() - startMs_ - pausedMs_) / 1000.0);
-    }
-
-    // Milliseconds to sleep before the next turn, or -1 to sleep until an event.
-    long long wait() const
-    {
-        const std::uint64_t now = SDL_GetTicks64();
-        if (busy_) return static_cast<long long>(std::max<std::uint64_t>(lastFrameMs_ + kFrameMs, now) - now);
-        if (paintingAhead_) return 0;
-        std::uint64_t due = std::numeric_limits<std::uint64_t>::max();
-        const engine::Ticks next = services_.scheduler().nextDue();
-        if (next != std::numeric_limits<engine::Ticks>::max()) {
-            const double seconds = engine::ticksToSeconds(std::max<engine::Ticks>(next, 0));
-            due = startMs_ + pausedMs_ + static_cast<std::uint64_t>(std::ceil(seconds * 1000.0));
-        }
-        if (const auto advert = adverts_.nextDueMs()) due = std::min(due, *advert);
-        const double blink = view_->nextBlink(nowSeconds());
-        if (blink >= 0) due = std::min(due, startMs_ + static_cast<std::uint64_t>(std::ceil(blink * 1000.0)));
-        if (due == std::numeric_limits<std::uint64_t>::max()) return -1;
-        return static_cast<long long>(due > now ? due - now : 0);
-    }
-
-    bool handle(const SDL_Event& event)
-    {
-        if (event.type == SDL_QUIT) {
-            quitOnce();
-            quit_ = true;
-            return false;
-        }
-        if (event.type == SDL_WINDOWEVENT) {
-            dirty_ = true;
-            return true;
-        }
-        return view_->handle(event, nowSeconds());
-    }
-
-    // One turn: the game's frames and due timers up to now, then a redraw if anything changed.
-    void step(bool input)
-    {
-        game_->scene().runUntil(std::max(engineNow(), services_.scheduler().now()));
-        adverts_.update();
-        const bool moving = view_->animate(nowSeconds());
-        // Against the scene as the last turn left it (input since then draws anyway): one
-        // digest of the tree per turn.
-        const std::uint64_t digest = view_->fingerprint();
-        const bool changed = digest != lastTurn_;
-        lastTurn_ = digest;
-        const bool blinkDue = view_->nextBlink(nowSeconds()) >= 0;
-        if (changed || moving || input || dirty_ || blinkDue) draw();
-        // Keep running frames while the game changes or the picture moves; otherwise sleep.
-        busy_ = changed || moving || view_->moving();
-        if (!busy_) view_->rest();
-        dirty_ = false;
-        // No frame due: pictures of what is hidden are painted ahead, a few milliseconds at a
-        // time so that a tap is not kept waiting. (Never between moving frames: one picture
-        // may take longer to paint than a frame has.)
-        paintingAhead_ = !busy_ && view_->paintAhead(kPaintAheadSeconds);
-    }
-
-    void draw()
-    {
-        // Frames are paced from start to start: timed from a frame's end, every frame would
-        // wait its own drawing time on top of the 1/60 s.
-        lastFrameMs_ = SDL_GetTicks64();
-        view_->draw(nowSeconds());
-        SDL_RenderPresent(renderer_);
-    }
-
-    void quitOnce()
-    {
-        if (quitDone_) return;
-        quitDone_ = true;
-        game_->scene().quit();
-    }
-
-    // SDL calls this as events arrive, on phones from the system's own thread: the game
-    // saves here because the system may give it no time once it is in the background.
-    static int filter(void* self, SDL_Event* event)
-    {
-        auto* session = static_cast<Session*>(self);
-        switch (event->type) {
-        case SDL_APP_WILLENTERBACKGROUND:
-        case SDL_APP_DIDENTERBACKGROUND: {
-            std::lock_guard lock(session->mutex_);
-            if (!session->inBackground_) {
-                session->inBackground_ = true;
-                session->game_->scene().background();
-            }
-            break;
-        }
-        case SDL_APP_WILLENTERFOREGROUND:
-        case SDL_APP_DIDENTERFOREGROUND: session->inBackground_ = false; break;
-        case SDL_APP_TERMINATING: {
-            std::lock_guard lock(session->mutex_);
-            session->quitOnce();
-            break;
-        }
-        default: break;
-        }
-        return 1;
-    }
-
-    const Content& content_;
-    SDL_Window* window_;
-    SDL_Renderer* renderer_;
-    engine::PlatformServices services_;
-    MixerAudio audio_;
-    HouseAdverts adverts_;
-    SystemBrowser browser_;
-    engine::Platform platform_;
-    Fonts fonts_;
-    Art art_;
-    std::unique_ptr<GameScene> game_;
-    std::unique_ptr<SceneView> view_;
-
-    std::recursive_mutex mutex_; // the main loop and the event filter take turns with the game
-    std::uint64_t startMs_ = 0, pausedMs_ = 0, lastFrameMs_ = 0;
-    bool busy_ = true, paintingAhead_ = false, dirty_ = false, quit_ = false, quitDone_ = false, inBackground_ = false;
-    std::uint64_t lastTurn_ = 0; // the scene's digest at the end of the last turn
-};
-
-} // namespace
 
 std::string adsGameIdFrom(const std::filesystem::path& settingsFile, const engine::Log& log)
 {
@@ -262,6 +50,12 @@ namespace {
 constexpr bool kXdgFolders = true;
 #else
 constexpr bool kXdgFolders = false;
+#endif
+#if defined(__EMSCRIPTEN__)
+constexpr bool kInBrowser = true;
+#else
+constexpr bool kInBrowser = false;
+const std::filesystem::path kBrowserDataFolder;
 #endif
 
 // An XDG_DATA_HOME that is empty or relative is no folder to use (it would put the save
@@ -314,6 +108,8 @@ int play(const ContentWait& waitForContent, int noContentStatus, const PlayOptio
     std::filesystem::path settingsFile;
     if (options.dataDir) {
         dataDir = *options.dataDir; // a folder for everything: the settings too, as for tests
+    } else if (kInBrowser) {
+        dataDir = kBrowserDataFolder;
     } else if (kXdgFolders) {
         if (const auto folders = engine::userFolders([](const char* name) { return std::getenv(name); })) {
             const engine::DataFolderChoice choice = engine::moveEarlierData(folders->data, skirmbox::JSONScript::kFileName);
@@ -341,7 +137,12 @@ int play(const ContentWait& waitForContent, int noContentStatus, const PlayOptio
         SDL_Rect usable{0, 0, 720, 1280};
         SDL_GetDisplayUsableBounds(0, &usable);
         const int h = std::clamp(usable.h * 9 / 10, 480, 1280);
-        window = SDL_CreateWindow("Skirmbox", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, h * 9 / 16, h,
+#if defined(__EMSCRIPTEN__)
+        const SDL_Point size = browserCanvasSize(); // the page gives the game the whole screen
+#else
+        const SDL_Point size{h * 9 / 16, h};
+#endif
+        window = SDL_CreateWindow("Skirmbox", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         if (window) {
             SDL_SetWindowMinimumSize(window, 270, 480);
@@ -360,6 +161,9 @@ int play(const ContentWait& waitForContent, int noContentStatus, const PlayOptio
     if (status == 0) {
         try {
             held = std::make_unique<engine::DataDir>(dataDir);
+#if defined(__EMSCRIPTEN__)
+            keepInBrowserStorage(*held);
+#endif
         } catch (const engine::DataDirInUse& e) {
             std::cerr << "skirmbox: " << e.what() << "\n";
             status = 2;
@@ -375,7 +179,13 @@ int play(const ContentWait& waitForContent, int noContentStatus, const PlayOptio
             const std::string build = buildIdentity();
             if (const auto folders = engine::userFolders([](const char* name) { return std::getenv(name); }); folders && !folders->cache.empty() && kXdgFolders && !build.empty())
                 pictures = std::make_unique<PictureStore>(folders->cache / "pictures", build + "\n" + options.contentIdentity);
-            Session session(*content, *held, settingsFile, window, renderer, pictures.get());
+#if defined(__EMSCRIPTEN__)
+            // The page steps the game from now on: what it needs lives as long as the page.
+            auto* session = new GameSession(*content, *held.release(), settingsFile, window, renderer, pictures.release());
+            runInBrowser(*session, options.started);
+            return 0;
+#endif
+            GameSession session(*content, *held, settingsFile, window, renderer, pictures.get());
             session.run(options.started);
         } catch (const std::exception& e) {
             std::cerr << "skirmbox: " << e.what() << "\n";

@@ -1,5 +1,7 @@
 #include "frontend/sdl/MixerAudio.h"
 
+#include "engine/Threads.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -119,10 +121,14 @@ void MixerAudio::fill(void* self, Uint8* stream, int bytes)
 
 void MixerAudio::prepare()
 {
-    if (!open() || preparing_.joinable()) return;
+    if (!open() || preparing_.joinable() || !toPrepare_.empty()) return;
     std::vector<std::string> names;
     for (const std::string& name : synth_.allNames())
         if (!isVoice(name)) names.push_back(name);
+    if constexpr (!engine::kHasThreads) {
+        toPrepare_.assign(names.begin(), names.end());
+        return;
+    }
     preparing_ = std::thread([this, names = std::move(names)] {
         for (const std::string& name : names) {
             if (stopping_) return;
@@ -136,6 +142,18 @@ void MixerAudio::prepare()
             if (!kept.clip) kept.clip = std::move(made);
         }
     });
+}
+
+bool MixerAudio::prepareOne()
+{
+    while (!toPrepare_.empty()) {
+        const std::string name = std::move(toPrepare_.front());
+        toPrepare_.pop_front();
+        if (clips_.contains(name)) continue;
+        clips_[name].clip = std::make_unique<Clip>(synth_.make(name));
+        return true;
+    }
+    return false;
 }
 
 const Clip& MixerAudio::load(const std::string& name)

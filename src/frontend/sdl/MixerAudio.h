@@ -12,6 +12,7 @@
 #include "frontend/sdl/VoiceMix.h"
 
 #include <atomic>
+#include <deque>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -36,6 +37,9 @@ public:
     // their own, rather than at their first play (the theme alone takes half a second).
     // Characters' voices are synthesised as they are played, and only the last few are kept.
     void prepare();
+    // Where there are no threads, prepare() only lists the clips: this synthesises the next
+    // one, when the game has nothing else to do. Whether there was one.
+    bool prepareOne();
 
     void play(const std::string& source, const std::string& clip, engine::PlayMode mode) override;
     void stop(const std::string& source) override;
@@ -64,6 +68,7 @@ private:
     std::uint64_t plays_ = 0;
     std::atomic<bool> stopping_ = false;
     std::thread preparing_;
+    std::deque<std::string> toPrepare_; // (without threads)
     std::map<std::string, int> channels_;
     VoiceMix mix_; // locked with the device while the callback could run
 };

@@ -1,5 +1,7 @@
 #include "frontend/sdl/WorkerPool.h"
 
+#include "engine/Threads.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -23,6 +25,7 @@ WorkerPool::~WorkerPool()
 
 std::size_t WorkerPool::helpersForThisMachine(std::size_t most)
 {
+    if (!engine::kHasThreads) return 0;
     const std::size_t cores = std::thread::hardware_concurrency();
     return std::min(most, cores > 1 ? cores - 1 : 0);
 }

@@ -1,0 +1,127 @@
+// The game's data folder in a browser: each file is a record of the page's IndexedDB,
+// loaded into the folder before the game starts and written back after every change, in
+// the order of the changes, each write flushed before it counts as done. The game draws
+// nothing while a write is on its way (see BrowserLoop.cpp), so what the player has seen
+// is in the store when the tab is closed.
+Module['skirmboxStorage'] = (function () {
+  const folder = '/data';
+  const databaseName = 'skirmbox';
+  const storeName = 'files';
+  let database = null;
+  let unavailable = 'the browser storage is not open yet';
+  let pending = 0;
+  let queue = Promise.resolve();
+  const failures = new Map();
+
+  function request(action) {
+    return new Promise(function (resolve, reject) {
+      action.onsuccess = function () { resolve(action.result); };
+      action.onerror = function () { reject(action.error); };
+    });
+  }
+
+  function openDatabase() {
+    if (typeof indexedDB === 'undefined') return Promise.reject(new Error('this browser has no IndexedDB'));
+    const opening = indexedDB.open(databaseName, 1);
+    opening.onupgradeneeded = function () { opening.result.createObjectStore(storeName); };
+    return request(opening);
+  }
+
+  function readAll(db) {
+    return new Promise(function (resolve, reject) {
+      const files = [];
+      const cursor = db.transaction(storeName, 'readonly').objectStore(storeName).openCursor();
+      cursor.onsuccess = function () {
+        const at = cursor.result;
+        if (!at) return resolve(files);
+        files.push([String(at.key), at.value]);
+        at.continue();
+      };
+      cursor.onerror = function () { reject(cursor.error); };
+    });
+  }
+
+  // One game at a time on the store: a second tab would write over the first one's progress.
+  function holdTheStore() {
+    if (!navigator.locks) return Promise.resolve(true);
+    return new Promise(function (resolve) {
+      navigator.locks.request('skirmbox-data', { ifAvailable: true }, function (lock) {
+        resolve(lock !== null);
+        return lock ? new Promise(function () {}) : undefined; // held while the page lives
+      });
+    });
+  }
+
+  function load() {
+    addRunDependency('skirmbox-storage');
+    FS.mkdirTree(folder);
+    holdTheStore().then(function (held) {
+      if (!held) {
+        abort('Skirmbox is already open in another tab or window of this browser; close that one first.');
+        return new Promise(function () {});
+      }
+      return openDatabase();
+    }).then(function (db) {
+      database = db;
+      return readAll(db);
+    }).then(function (files) {
+      for (const [name, bytes] of files) {
+        if (name.indexOf('/') >= 0 || name === '.' || name === '..') continue; // not a name of the folder
+        FS.writeFile(folder + '/' + name, new Uint8Array(bytes));
+      }
+    }).catch(function (error) {
+      // The game starts empty and saves nothing over what may be kept: every write is refused
+      // until a reload finds the store, and the game says its progress is not being kept.
+      unavailable = 'the browser storage could not be opened (' + error + ')';
+      database = null;
+      err('storage: ' + unavailable);
+    }).finally(function () {
+      removeRunDependency('skirmbox-storage');
+    });
+  }
+
+  function write(name, bytes) {
+    if (!database) return Promise.reject(new Error(unavailable));
+    return new Promise(function (resolve, reject) {
+      const transaction = database.transaction(storeName, 'readwrite', { durability: 'strict' });
+      const store = transaction.objectStore(storeName);
+      if (bytes) store.put(bytes, name);
+      else store.delete(name);
+      transaction.oncomplete = function () { resolve(); };
+      transaction.onerror = transaction.onabort = function () { reject(transaction.error || new Error('the write was abandoned')); };
+    });
+  }
+
+  function keep(path) {
+    const name = path.slice(folder.length + 1);
+    let bytes = null;
+    try {
+      bytes = FS.readFile(path);
+    } catch (gone) {
+      // removed, or renamed away: the record goes too
+    }
+    ++pending;
+    queue = queue.then(function () { return write(name, bytes); }).then(function () {
+      failures.delete(name);
+    }, function (error) {
+      const reason = String((error && (error.name || error.message)) || error);
+      failures.set(name, reason);
+      err('storage: ' + name + ' was not kept: ' + reason);
+    }).finally(function () {
+      --pending;
+    });
+  }
+
+  function takeFailure(path) {
+    const name = path.slice(folder.length + 1);
+    const failure = failures.get(name);
+    failures.delete(name);
+    return failure || null;
+  }
+
+  if (!Module['preRun']) Module['preRun'] = [];
+  else if (typeof Module['preRun'] === 'function') Module['preRun'] = [Module['preRun']];
+  Module['preRun'].push(load);
+
+  return { keep: keep, busy: function () { return pending > 0; }, takeFailure: takeFailure };
+})();
