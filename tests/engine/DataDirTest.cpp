@@ -10,8 +10,10 @@
 
 #include <ctime>
 #include <fstream>
+#include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <sys/stat.h>
@@ -283,6 +285,35 @@ TEST_F(DataDirTest, TheDirectoryIsCreatedWhenMissingAndRefusedWhenItCannotBe)
 
     writeRaw("plain", "");
     EXPECT_THROW(DataDir(temp.path() / "plain" / "inside"), RuntimeError);
+}
+
+// A copy of the folder kept elsewhere (a browser's store) hears of every change once it is
+// in the folder, under each name it touched, and a store that failed to keep a change fails
+// the next replace, as a full disk would, without losing the file.
+TEST_F(DataDirTest, EveryChangeIsToldToTheStoreThatKeepsACopy)
+{
+    // Each name told, and whether the file is there when it is told.
+    std::vector<std::pair<std::string, bool>> told;
+    std::optional<std::string> storeFails;
+    dir.setChangeHook([&](std::string_view name) -> std::optional<std::string> {
+        told.emplace_back(name, dir.exists(name));
+        return std::exchange(storeFails, std::nullopt);
+    });
+    dir.replace("a.json", "1");
+    dir.replace("b.json", "2");
+    dir.remove("b.json");
+    dir.remove("b.json"); // nothing there: nothing changed
+    const std::string aside = dir.keepAside("a.json", "unreadable");
+    const std::vector<std::pair<std::string, bool>> expected = {
+        {"a.json", true}, {"b.json", true}, {"b.json", false}, {aside, true}, {"a.json", false}};
+    EXPECT_EQ(told, expected);
+
+    storeFails = "QuotaExceededError";
+    const auto failure = dir.tryReplace("c.json", "3");
+    ASSERT_TRUE(failure);
+    EXPECT_NE(failure->find("c.json"), std::string::npos);
+    EXPECT_NE(failure->find("QuotaExceededError"), std::string::npos);
+    EXPECT_EQ(dir.read("c.json"), "3");
 }
 
 } // namespace
