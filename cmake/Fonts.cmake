@@ -4,10 +4,10 @@
 # `std::string_view NAME()`) and `font_licences` (the licence files, for installing).
 set(font_search_paths /usr/share/fonts/opentype/league-spartan /usr/share/fonts/truetype/lato
     /usr/share/fonts/truetype/open-sans /usr/share/fonts/opentype/open-sans /usr/local/share/fonts)
-find_file(SKIRMBOX_FONT_TITLE NAMES LeagueSpartan-Bold.otf LeagueSpartan-Bold.ttf PATHS ${font_search_paths} NO_DEFAULT_PATH)
-find_file(SKIRMBOX_FONT_HEAVY NAMES LeagueSpartan-Black.otf LeagueSpartan-ExtraBold.otf PATHS ${font_search_paths} NO_DEFAULT_PATH)
-find_file(SKIRMBOX_FONT_BODY NAMES Lato-Regular.ttf OpenSans-Regular.ttf PATHS ${font_search_paths} NO_DEFAULT_PATH)
-find_file(SKIRMBOX_FONT_BODY_BOLD NAMES Lato-Bold.ttf OpenSans-Bold.ttf PATHS ${font_search_paths} NO_DEFAULT_PATH)
+find_file(SKIRMBOX_FONT_TITLE NAMES LeagueSpartan-Bold.otf LeagueSpartan-Bold.ttf PATHS ${font_search_paths} NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
+find_file(SKIRMBOX_FONT_HEAVY NAMES LeagueSpartan-Black.otf LeagueSpartan-ExtraBold.otf PATHS ${font_search_paths} NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
+find_file(SKIRMBOX_FONT_BODY NAMES Lato-Regular.ttf OpenSans-Regular.ttf PATHS ${font_search_paths} NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
+find_file(SKIRMBOX_FONT_BODY_BOLD NAMES Lato-Bold.ttf OpenSans-Bold.ttf PATHS ${font_search_paths} NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
 foreach(font SKIRMBOX_FONT_TITLE SKIRMBOX_FONT_HEAVY SKIRMBOX_FONT_BODY SKIRMBOX_FONT_BODY_BOLD)
   if(NOT ${font})
     message(FATAL_ERROR "${font}: font not found; install fonts-league-spartan and fonts-lato (./tools/play does)")

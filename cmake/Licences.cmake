@@ -3,9 +3,16 @@
 # fails the configuration: `skirmbox licences` must never leave one out. Defines
 # `licence_sources` (generated C++ sources defining `gameLicence()` and `libraryLicences()`)
 # and `library_licences` (the files, for installing).
-# Pairs of a Debian package and the library it ships.
-set(library_licence_packages nlohmann-json3-dev nlohmann_json libsdl2-2.0-0 SDL2 libsdl2-ttf-2.0-0 SDL2_ttf
-    zlib1g zlib libfreetype6 FreeType)
+# Pairs of a Debian package and the library it ships. The browser build's libraries are
+# built from Debian's source packages (tools/web-deps), which keeps their copyright files.
+if(EMSCRIPTEN)
+  set(library_licence_packages nlohmann-json3-dev nlohmann_json ${SKIRMBOX_WEB_DEPS}/licences/libsdl2 SDL2
+      ${SKIRMBOX_WEB_DEPS}/licences/libsdl2-ttf SDL2_ttf ${SKIRMBOX_WEB_DEPS}/licences/zlib zlib
+      ${SKIRMBOX_WEB_DEPS}/licences/freetype FreeType)
+else()
+  set(library_licence_packages nlohmann-json3-dev nlohmann_json libsdl2-2.0-0 SDL2 libsdl2-ttf-2.0-0 SDL2_ttf
+      zlib1g zlib libfreetype6 FreeType)
+endif()
 set(library_licences)
 set(library_text ${CMAKE_CURRENT_BINARY_DIR}/licences/libraries.txt)
 file(WRITE ${library_text}.tmp "")
@@ -15,7 +22,12 @@ foreach(index RANGE 0 ${last} 2)
   math(EXPR name_index "${index} + 1")
   list(GET library_licence_packages ${index} package)
   list(GET library_licence_packages ${name_index} library)
-  set(copyright /usr/share/doc/${package}/copyright)
+  if(IS_ABSOLUTE ${package})
+    set(copyright ${package}.txt)
+    get_filename_component(package ${package} NAME)
+  else()
+    set(copyright /usr/share/doc/${package}/copyright)
+  endif()
   if(NOT EXISTS ${copyright})
     message(FATAL_ERROR "${copyright}: the licence of ${library} is missing; install ${package}")
   endif()

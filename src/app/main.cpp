@@ -264,7 +264,7 @@ std::string contentIdentity(const std::optional<std::string>& file)
     std::error_code ec;
     const std::filesystem::path path = std::filesystem::absolute(*file, ec);
     const auto size = std::filesystem::file_size(path, ec);
-    const auto time = std::filesystem::last_write_time(path, ec).time_since_epoch().count();
+    const auto time = static_cast<long long>(std::filesystem::last_write_time(path, ec).time_since_epoch().count());
     return "content file " + path.string() + " " + std::to_string(size) + " " + std::to_string(time);
 }
 

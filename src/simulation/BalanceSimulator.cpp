@@ -1,5 +1,6 @@
 #include "simulation/BalanceSimulator.h"
 
+#include "engine/RuntimeError.h"
 #include "engine/Threads.h"
 #include "simulation/DropSimulation.h"
 
@@ -8,6 +9,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <exception>
+#include <limits>
 #include <mutex>
 #include <thread>
 
@@ -111,7 +113,10 @@ OpeningsNeeded BalanceSimulator::untilComplete(const Box& box, const CollectionG
                                                std::uint64_t maxOpenings, const Settings& settings) const
 {
     const unsigned threads = static_cast<unsigned>(std::clamp<std::uint64_t>(settings.threads, 1, std::max<std::uint64_t>(runs, 1)));
-    std::vector<std::uint64_t> perRun(runs, 0);
+    // (Where a size is 32 bits, more runs than it counts could not be held anyway.)
+    if (runs > std::numeric_limits<std::size_t>::max() / sizeof(std::uint64_t))
+        throw engine::RuntimeError("simulate: " + std::to_string(runs) + " runs are more than this build can hold");
+    std::vector<std::uint64_t> perRun(static_cast<std::size_t>(runs), 0);
     std::atomic<std::uint64_t> unfinished{0}; // runs stopped at the bound, without completing
     std::atomic<std::uint64_t> next{0};
     std::atomic<std::uint64_t> done{0};
@@ -127,7 +132,7 @@ OpeningsNeeded BalanceSimulator::untilComplete(const Box& box, const CollectionG
                 ++opened;
                 if (opening.newSkirmer && goal.counts(*opening.newSkirmer)) ++found;
             }
-            perRun[run] = opened;
+            perRun[static_cast<std::size_t>(run)] = opened;
             if (found < goal.toFind()) unfinished.fetch_add(1, std::memory_order_relaxed);
             done.fetch_add(1, std::memory_order_relaxed);
         }

@@ -47,7 +47,7 @@ std::vector<OpeningsNeeded::Bin> OpeningsNeeded::bins(std::size_t atMost) const
     std::vector<Bin> result;
     const std::uint64_t start = low / width * width;
     for (std::uint64_t from = start; from <= high; from += width) result.push_back({from, from + width, 0});
-    for (const std::uint64_t v : sorted_) ++result[(v - start) / width].runs;
+    for (const std::uint64_t v : sorted_) ++result[static_cast<std::size_t>((v - start) / width)].runs;
     return result;
 }
 

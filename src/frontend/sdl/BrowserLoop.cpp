@@ -44,18 +44,12 @@ EM_BOOL onVisibility(int, const EmscriptenVisibilityChangeEvent* event, void*)
     return EM_FALSE;
 }
 
-const char* onUnload(int, const void*, void*)
-{
-    running->toBackground();
-    return nullptr; // no question to the player: everything is kept already
-}
-
 } // namespace
 
 SDL_Point browserCanvasSize()
 {
     double w = 0, h = 0;
-    if (emscripten_get_element_css_size("#screen", &w, &h) != EMSCRIPTEN_RESULT_SUCCESS || w < 1 || h < 1) return {390, 844};
+    if (emscripten_get_element_css_size("#canvas", &w, &h) != EMSCRIPTEN_RESULT_SUCCESS || w < 1 || h < 1) return {390, 844};
     return {static_cast<int>(w), static_cast<int>(h)};
 }
 
@@ -79,8 +73,8 @@ void runInBrowser(GameSession& session, std::chrono::steady_clock::time_point st
     // Nothing a change shows is drawn before the store has it: a closed tab keeps what the
     // player saw.
     session.holdWhile([] { return skirmbox_store_busy() != 0; });
+    // (A closing page reaches the game as SDL's app-terminating event, which saves.)
     emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, onVisibility);
-    emscripten_set_beforeunload_callback(nullptr, onUnload);
     session.start(started);
     emscripten_set_main_loop(frame, 0, EM_FALSE);
 }

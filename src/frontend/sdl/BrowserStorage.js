@@ -65,10 +65,11 @@ Module['skirmboxStorage'] = (function () {
       database = db;
       return readAll(db);
     }).then(function (files) {
-      for (const [name, bytes] of files) {
-        if (name.indexOf('/') >= 0 || name === '.' || name === '..') continue; // not a name of the folder
-        FS.writeFile(folder + '/' + name, new Uint8Array(bytes));
-      }
+      files.forEach(function (file) {
+        const name = file[0];
+        if (name.indexOf('/') >= 0 || name === '.' || name === '..' || name === '') return; // not a name of the folder
+        FS.writeFile(folder + '/' + name, new Uint8Array(file[1]));
+      });
     }).catch(function (error) {
       // The game starts empty and saves nothing over what may be kept: every write is refused
       // until a reload finds the store, and the game says its progress is not being kept.

@@ -134,12 +134,12 @@ int play(const ContentWait& waitForContent, int noContentStatus, const PlayOptio
     SDL_Renderer* renderer = nullptr;
     if (status == 0) {
         // A portrait window that fits the screen: 9:16, at most 1280 pixels high.
-        SDL_Rect usable{0, 0, 720, 1280};
-        SDL_GetDisplayUsableBounds(0, &usable);
-        const int h = std::clamp(usable.h * 9 / 10, 480, 1280);
 #if defined(__EMSCRIPTEN__)
         const SDL_Point size = browserCanvasSize(); // the page gives the game the whole screen
 #else
+        SDL_Rect usable{0, 0, 720, 1280};
+        SDL_GetDisplayUsableBounds(0, &usable);
+        const int h = std::clamp(usable.h * 9 / 10, 480, 1280);
         const SDL_Point size{h * 9 / 16, h};
 #endif
         window = SDL_CreateWindow("Skirmbox", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
@@ -184,9 +184,10 @@ int play(const ContentWait& waitForContent, int noContentStatus, const PlayOptio
             auto* session = new GameSession(*content, *held.release(), settingsFile, window, renderer, pictures.release());
             runInBrowser(*session, options.started);
             return 0;
-#endif
+#else
             GameSession session(*content, *held, settingsFile, window, renderer, pictures.get());
             session.run(options.started);
+#endif
         } catch (const std::exception& e) {
             std::cerr << "skirmbox: " << e.what() << "\n";
             status = 1;
