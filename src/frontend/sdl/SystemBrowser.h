@@ -11,7 +11,7 @@ public:
     void open(const std::string& address) override;
 
 private:
-    const engine::Log& log_;
+    [[maybe_unused]] const engine::Log& log_; // (a browser tab says nothing back)
 };
 
 } // namespace skirmbox::sdl
