@@ -300,6 +300,13 @@ int runPlay(const Options& options, std::chrono::steady_clock::time_point starte
 int main(int argc, char** argv)
 {
     const auto started = std::chrono::steady_clock::now();
+#if defined(__EMSCRIPTEN__)
+    // A page has no command line: it plays, and the script runner and the tools stay out of
+    // what the page downloads.
+    (void)argc;
+    (void)argv;
+    return runPlay(Options{}, started);
+#endif
     const int commandAt = findCommand(argc, argv);
     const std::string command = commandAt < 0 ? "play" : argv[commandAt];
     // The simulator reads its own options, wherever they stand.
