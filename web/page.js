@@ -1,0 +1,156 @@
+// The page around the game. It defines the `Module` object skirmbox.js reads when it
+// loads, keeps the canvas filling the safe area at the screen's own pixel density, shows
+// a loading indicator until the game's first frame and a message when the game cannot
+// run, lets sound start at the first touch, turns the back gesture into the game's back
+// action, and asks the browser to keep the saves.
+'use strict';
+
+var Module = (function () {
+  var canvas = document.getElementById('screen');
+  var loading = document.getElementById('loading');
+  var failure = document.getElementById('failure');
+  var started = false;
+
+  function fail(reason) {
+    console.error('skirmbox: ' + reason);
+    document.getElementById('failure-reason').textContent = reason;
+    loading.hidden = true;
+    failure.hidden = false;
+  }
+
+  document.getElementById('reload').addEventListener('click', function () {
+    location.reload();
+  });
+
+  // skirmbox.js or its wasm failing to arrive shows as a load error on the element;
+  // such errors do not bubble, so they are caught on the way down.
+  window.addEventListener('error', function (event) {
+    var target = event.target;
+    if (target && target.tagName === 'SCRIPT' && /skirmbox\.js/.test(target.src)) {
+      fail('The game\'s files could not be loaded. Check the connection and reload.');
+    }
+  }, true);
+
+  // SDL sizes its window from the canvas's CSS size (CSS decides it: the safe-area box)
+  // and sets the backing store to that size times devicePixelRatio, but only when the
+  // window itself is resized. The page sets the same store size whenever the box or the
+  // density may have changed, and when the window's own resize event did not say so
+  // (a visual viewport or orientation change), sends SDL one so that both agree.
+  function storeSize() {
+    var box = canvas.getBoundingClientRect();
+    var ratio = window.devicePixelRatio || 1;
+    // SDL truncates the same product to whole pixels.
+    return { width: Math.floor(box.width * ratio), height: Math.floor(box.height * ratio) };
+  }
+
+  function fit(event) {
+    var size = storeSize();
+    if (size.width === canvas.width && size.height === canvas.height) return;
+    canvas.width = size.width;
+    canvas.height = size.height;
+    if (!event || event.type !== 'resize' || event.currentTarget !== window) {
+      window.dispatchEvent(new Event('resize'));
+    }
+  }
+
+  fit(null);
+  window.addEventListener('resize', fit);
+  window.addEventListener('orientationchange', fit);
+  if (window.visualViewport) window.visualViewport.addEventListener('resize', fit);
+  // A change of density alone (a window dragged to another screen, a zoom) fires no resize
+  // everywhere; a media query on the current density does.
+  (function watchDensity() {
+    if (!window.matchMedia) return;
+    var query = window.matchMedia('(resolution: ' + (window.devicePixelRatio || 1) + 'dppx)');
+    var changed = function () {
+      query.removeEventListener('change', changed);
+      fit(null);
+      watchDensity();
+    };
+    if (query.addEventListener) query.addEventListener('change', changed);
+  })();
+
+  // A phone page: a long press opens no menu, a pinch zooms nothing (Safari ignores
+  // user-scalable=no and touch-action for its pinch gesture).
+  document.addEventListener('contextmenu', function (event) { event.preventDefault(); });
+  document.addEventListener('gesturestart', function (event) { event.preventDefault(); });
+
+  // Browsers start an AudioContext suspended until the page is touched. SDL makes its
+  // context when the game opens its sound device, possibly after the first touch, so
+  // every touch tries until the context is running.
+  var gestures = ['pointerdown', 'pointerup', 'touchend', 'keydown'];
+  function resumeSound() {
+    var context = Module.SDL2 && Module.SDL2.audioContext;
+    if (!context) return;
+    if (context.state === 'running') {
+      gestures.forEach(function (type) { window.removeEventListener(type, resumeSound, true); });
+      return;
+    }
+    context.resume().catch(function (error) { console.warn('skirmbox: sound not resumed: ' + error); });
+  }
+  gestures.forEach(function (type) { window.addEventListener(type, resumeSound, true); });
+
+  // The back gesture or key closes the game's top view instead of leaving the page: one
+  // history entry of our own stands in front, and is put back each time it is used.
+  // (Chrome lets back skip an entry pushed before the page was touched; any tap makes it
+  // count.)
+  history.pushState({ skirmbox: true }, '');
+  window.addEventListener('popstate', function () {
+    if (typeof Module._skirmbox_back === 'function') Module._skirmbox_back();
+    history.pushState({ skirmbox: true }, '');
+  });
+
+  // Saves live in IndexedDB, which the browser may clear under storage pressure unless
+  // the site's storage is persistent.
+  if (navigator.storage && navigator.storage.persist) {
+    navigator.storage.persisted().then(function (already) {
+      return already || navigator.storage.persist();
+    }).then(function (granted) {
+      console.log('skirmbox: persistent storage ' + (granted ? 'granted' : 'not granted'));
+    }).catch(function (error) {
+      console.warn('skirmbox: persistent storage not asked: ' + error);
+    });
+  }
+
+  // The offline copy is made once the game runs, so that it does not compete with the
+  // game's own first download; by then the browser's cache holds the files.
+  function registerServiceWorker() {
+    if (!('serviceWorker' in navigator)) return;
+    navigator.serviceWorker.register('service-worker.js').catch(function (error) {
+      console.warn('skirmbox: no offline copy: ' + error);
+    });
+  }
+
+  function watch(line) {
+    if (started || typeof line !== 'string' || line.indexOf('first frame drawn ') !== 0) return;
+    started = true;
+    loading.classList.add('done');
+    loading.addEventListener('transitionend', function () { loading.hidden = true; });
+    registerServiceWorker();
+  }
+
+  canvas.addEventListener('webglcontextlost', function (event) {
+    event.preventDefault();
+    fail('The browser took the graphics away from the game. Reload to go on.');
+  });
+
+  return {
+    canvas: canvas,
+    print: function (line) {
+      console.log(line);
+      watch(line);
+    },
+    printErr: function (line) {
+      console.warn(line);
+      watch(line);
+    },
+    onAbort: function (reason) {
+      fail(started
+        ? 'The game stopped on an error' + (reason ? ': ' + reason : '.')
+        : 'The game could not load' + (reason ? ': ' + reason : '.'));
+    },
+    onExit: function (status) {
+      if (status !== 0) fail('The game stopped with status ' + status + '.');
+    },
+  };
+})();
