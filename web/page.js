@@ -11,11 +11,22 @@ var Module = (function () {
   var failure = document.getElementById('failure');
   var started = false;
 
-  function fail(reason) {
-    console.error('skirmbox: ' + reason);
+  // The first failure is the one worth showing: what follows it is its consequence.
+  var failed = false;
+  function fail(title, reason, detail) {
+    if (failed) return;
+    failed = true;
+    console.error('skirmbox: ' + reason + (detail ? ' (' + detail + ')' : ''));
+    document.getElementById('failure-title').textContent = title;
     document.getElementById('failure-reason').textContent = reason;
+    document.getElementById('failure-detail').textContent = detail || '';
     loading.hidden = true;
     failure.hidden = false;
+  }
+
+  // What the runtime says, without its advice to whoever built it.
+  function plain(reason) {
+    return String(reason || '').replace(/\s*Build with -s ASSERTIONS=1 for more info\.?/, '');
   }
 
   document.getElementById('reload').addEventListener('click', function () {
@@ -27,7 +38,7 @@ var Module = (function () {
   window.addEventListener('error', function (event) {
     var target = event.target;
     if (target && target.tagName === 'SCRIPT' && /skirmbox\.js/.test(target.src)) {
-      fail('The game\'s files could not be loaded. Check the connection and reload.');
+      fail('Skirmbox could not start', 'The game\'s files could not be loaded. Check the connection and reload.');
     }
   }, true);
 
@@ -131,7 +142,7 @@ var Module = (function () {
 
   canvas.addEventListener('webglcontextlost', function (event) {
     event.preventDefault();
-    fail('The browser took the graphics away from the game. Reload to go on.');
+    fail('Skirmbox stopped', 'The browser took the graphics away from the game. Reload to go on.');
   });
 
   return {
@@ -145,12 +156,11 @@ var Module = (function () {
       watch(line);
     },
     onAbort: function (reason) {
-      fail(started
-        ? 'The game stopped on an error' + (reason ? ': ' + reason : '.')
-        : 'The game could not load' + (reason ? ': ' + reason : '.'));
+      if (started) fail('Skirmbox stopped', 'The game stopped on an error.', plain(reason));
+      else fail('Skirmbox could not start', 'The game could not be loaded. Check the connection and reload; if it fails again, this browser may be too old for it.', plain(reason));
     },
     onExit: function (status) {
-      if (status !== 0) fail('The game stopped with status ' + status + '.');
+      if (status !== 0) fail('Skirmbox stopped', 'The game stopped on an error.', 'exit status ' + status);
     },
   };
 })();
