@@ -147,6 +147,13 @@ var Module = (function () {
 
   return {
     canvas: canvas,
+    // SDL names its canvas "#canvas". Unless the game is linked with the older lookup
+    // (-sDISABLE_DEPRECATED_FIND_EVENT_TARGET_BEHAVIOR=0, which maps that name to
+    // Module.canvas), the runtime looks for an element of that id; this table of named
+    // targets, filled in once skirmbox.js has run, makes the name mean our canvas either way.
+    preRun: [function () {
+      if (typeof specialHTMLTargets === 'object') specialHTMLTargets['#canvas'] = canvas;
+    }],
     print: function (line) {
       console.log(line);
       watch(line);
