@@ -124,10 +124,14 @@ var Module = (function () {
   }
 
   // The offline copy is made once the game runs, so that it does not compete with the
-  // game's own first download; by then the browser's cache holds the files.
+  // game's own first download; by then the browser's cache holds the files. Each start
+  // then asks whether the site has a newer build (registering again does not, and the
+  // browser's own check on navigation may wait a day); offline, the question just fails.
   function registerServiceWorker() {
     if (!('serviceWorker' in navigator)) return;
-    navigator.serviceWorker.register('service-worker.js').catch(function (error) {
+    navigator.serviceWorker.register('service-worker.js').then(function (registration) {
+      return registration.update().catch(function () {});
+    }).catch(function (error) {
       console.warn('skirmbox: no offline copy: ' + error);
     });
   }
