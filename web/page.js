@@ -33,8 +33,8 @@ var Module = (function () {
     location.reload();
   });
 
-  // skirmbox.js or its wasm failing to arrive shows as a load error on the element;
-  // such errors do not bubble, so they are caught on the way down.
+  // skirmbox.js failing to arrive shows as a load error on its element (the wasm failing
+  // ends in onAbort below); such errors do not bubble, so they are caught on the way down.
   window.addEventListener('error', function (event) {
     var target = event.target;
     if (target && target.tagName === 'SCRIPT' && /skirmbox\.js/.test(target.src)) {
@@ -104,8 +104,8 @@ var Module = (function () {
   // The back gesture or key closes the game's top view instead of leaving the page: one
   // history entry of our own stands in front, and is put back each time it is used.
   // (Chrome lets back skip an entry pushed before the page was touched; any tap makes it
-  // count.)
-  history.pushState({ skirmbox: true }, '');
+  // count.) A reload keeps the entry it stood on, so it is not pushed twice.
+  if (!(history.state && history.state.skirmbox)) history.pushState({ skirmbox: true }, '');
   window.addEventListener('popstate', function () {
     if (typeof Module._skirmbox_back === 'function') Module._skirmbox_back();
     history.pushState({ skirmbox: true }, '');
