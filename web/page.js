@@ -136,8 +136,11 @@ var Module = (function () {
     });
   }
 
+  // The game's log reaches the page through SDL's, which may put the priority first
+  // ("INFO: first frame drawn 288 ms after start").
+  var firstFrame = /^(?:[A-Z]+: )?first frame drawn /;
   function watch(line) {
-    if (started || typeof line !== 'string' || line.indexOf('first frame drawn ') !== 0) return;
+    if (started || typeof line !== 'string' || !firstFrame.test(line)) return;
     started = true;
     loading.classList.add('done');
     loading.addEventListener('transitionend', function () { loading.hidden = true; });
