@@ -36,3 +36,6 @@ PLAY_PACKAGES="$WINDOW_PACKAGES"
 # fonts lack with (Japanese, Chinese, Korean, Arabic, Hebrew, symbols and emoji), so that
 # names in any script show as text rather than boxes.
 TEXT_FONT_PACKAGES="fonts-noto-core fonts-noto-cjk fonts-droid-fallback fonts-dejavu-core fonts-symbola"
+# The web build (tools/web-deps builds its libraries from Debian's sources with emscripten;
+# dpkg-dev unpacks them), with the fonts and headers the game's own build reads.
+WEB_PACKAGES="emscripten dpkg-dev make cmake ninja-build nlohmann-json3-dev fonts-league-spartan fonts-lato"
