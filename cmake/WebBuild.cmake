@@ -6,6 +6,8 @@ set(site_dir ${PROJECT_BINARY_DIR}/site)
 set(web_link_options
     -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sENVIRONMENT=web -sFORCE_FILESYSTEM=1
     -sEXIT_RUNTIME=0 -sMIN_WEBGL_VERSION=1
+    # SDL finds its canvas as "#canvas": the one the page hands over as Module.canvas.
+    -sDISABLE_DEPRECATED_FIND_EVENT_TARGET_BEHAVIOR=0
     # What SDL's audio calls in the page's JavaScript (emscripten's own SDL adds the same).
     -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${PROJECT_SOURCE_DIR}/cmake/WebLibraryFunctions.json)
 
