@@ -13,8 +13,10 @@ set(web_link_options
 
 set_target_properties(skirmbox PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${site_dir})
 set(storage_script ${PROJECT_SOURCE_DIR}/src/frontend/sdl/BrowserStorage.js)
-target_link_options(skirmbox PRIVATE ${web_link_options} "SHELL:--pre-js ${storage_script}")
-set_property(TARGET skirmbox APPEND PROPERTY LINK_DEPENDS ${storage_script})
+set(pixels_library ${PROJECT_SOURCE_DIR}/src/frontend/sdl/BrowserPixels.js)
+target_link_options(skirmbox PRIVATE ${web_link_options} "SHELL:--pre-js ${storage_script}"
+                    "SHELL:--js-library ${pixels_library}")
+set_property(TARGET skirmbox APPEND PROPERTY LINK_DEPENDS ${storage_script} ${pixels_library})
 if(EXISTS ${PROJECT_SOURCE_DIR}/cmake/WebSite.cmake)
   add_custom_command(TARGET skirmbox POST_BUILD
                      COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DSITE_DIR=${site_dir}

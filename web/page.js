@@ -43,13 +43,17 @@ var Module = (function () {
   }, true);
 
   // SDL sizes its window from the canvas's CSS size (CSS decides it: the safe-area box)
-  // and sets the backing store to that size times devicePixelRatio, but only when the
+  // and sets the backing store to that size times the pixel ratio, but only when the
   // window itself is resized. The page sets the same store size whenever the box or the
   // density may have changed, and when the window's own resize event did not say so
   // (a visual viewport or orientation change), sends SDL one so that both agree.
+  // At most two of the screen's pixels to each of the page's: a phone's third doubles the
+  // painting and the filling of every frame again for detail nobody sees at arm's length.
+  function pixelRatio() { return Math.min(2, window.devicePixelRatio || 1); }
+
   function storeSize() {
     var box = canvas.getBoundingClientRect();
-    var ratio = window.devicePixelRatio || 1;
+    var ratio = pixelRatio();
     // SDL truncates the same product to whole pixels.
     return { width: Math.floor(box.width * ratio), height: Math.floor(box.height * ratio) };
   }
@@ -154,6 +158,7 @@ var Module = (function () {
 
   return {
     canvas: canvas,
+    pixelRatio: pixelRatio, // the game draws at this density too
     // SDL names its canvas "#canvas". Unless the game is linked with the older lookup
     // (-sDISABLE_DEPRECATED_FIND_EVENT_TARGET_BEHAVIOR=0, which maps that name to
     // Module.canvas), the runtime looks for an element of that id; this table of named
