@@ -212,7 +212,8 @@ var Module = (function () {
 
     // SDL listens for keys on the window: the input's own stop here, except Escape, which
     // is the game's back key. Enter ends the field as the keyboard's done key does; the keys
-    // that would move the caret or the focus out of the input do nothing.
+    // that would move the caret, select, or take the focus out of the input do nothing, for
+    // the game's text only ever changes at its end.
     function key(event) {
       if (event.key === 'Escape') return;
       event.stopPropagation();
@@ -220,7 +221,8 @@ var Module = (function () {
       if (event.key === 'Enter') {
         event.preventDefault();
         Module._skirmbox_enter();
-      } else if (/^(Tab|Arrow.*|Home|End|PageUp|PageDown)$/.test(event.key)) {
+      } else if (/^(Tab|Arrow.*|Home|End|PageUp|PageDown)$/.test(event.key) ||
+                 ((event.ctrlKey || event.metaKey) && event.key.toLowerCase() === 'a')) {
         event.preventDefault();
       }
     }
