@@ -1,8 +1,9 @@
 // The page around the game. It defines the `Module` object skirmbox.js reads when it
 // loads, keeps the canvas filling the safe area at the screen's own pixel density, shows
 // a loading indicator until the game's first frame and a message when the game cannot
-// run, lets sound start at the first touch, turns the back gesture into the game's back
-// action, and asks the browser to keep the saves.
+// run, raises the phone's keyboard for the game's text field, lets sound start at the
+// first touch, turns the back gesture into the game's back action, and asks the browser
+// to keep the saves.
 'use strict';
 
 var Module = (function () {
@@ -151,6 +152,114 @@ var Module = (function () {
     registerServiceWorker();
   }
 
+  // A phone raises its keyboard only for a focused text element of the page, and its
+  // keyboard sends text as input events rather than the key presses SDL reads. While the
+  // game's text field has the focus, an invisible input of the page's lies over the field
+  // and holds the focus; what is typed into it reaches the game as text, erasing and Enter,
+  // and a desktop keyboard's keys go the same way, so nothing is typed twice.
+  var keyboard = (function () {
+    var input = document.getElementById('typing');
+    // The input always holds this one character, so that erasing in an empty field still
+    // changes it and says so; the input is put back to it after each change.
+    var resting = ' ';
+    var shown = resting; // what the game has been sent of the input's text
+    var composing = false;
+    var wanted = false;
+
+    function settle() {
+      input.value = resting;
+      shown = resting;
+      input.setSelectionRange(resting.length, resting.length);
+    }
+
+    function typeText(text) {
+      var bytes = new TextEncoder().encode(text);
+      var at = Module._malloc(bytes.length + 1);
+      Module.HEAPU8.set(bytes, at);
+      Module.HEAPU8[at + bytes.length] = 0;
+      Module._skirmbox_type_text(at);
+      Module._free(at);
+    }
+
+    // Sends the game the difference between what it was sent and what the input holds now:
+    // an erase for each character gone, then the new text. A keyboard composing a word
+    // rewrites it in place while it guesses, and the game follows each guess.
+    function follow() {
+      var now = input.value;
+      var same = 0;
+      while (same < now.length && same < shown.length && now[same] === shown[same]) same++;
+      // (A character beyond the basic plane is two code units: both go or stay together.)
+      if (same > 0 && /[\ud800-\udbff]/.test(shown[same - 1])) same--;
+      var erased = Array.from(shown.slice(same)).length;
+      for (var i = 0; i < erased; i++) Module._skirmbox_erase();
+      var added = now.slice(same).replace(/[\u0000-\u001f\u007f]/g, '');
+      if (added) typeText(added);
+      shown = now;
+      if (!composing) settle();
+    }
+
+    input.addEventListener('compositionstart', function () { composing = true; });
+    input.addEventListener('compositionend', function () {
+      composing = false;
+      follow();
+    });
+    input.addEventListener('input', follow);
+    input.addEventListener('beforeinput', function (event) {
+      if (event.inputType !== 'insertLineBreak' && event.inputType !== 'insertParagraph') return;
+      event.preventDefault();
+      Module._skirmbox_enter();
+    });
+
+    // SDL listens for keys on the window: the input's own stop here, except Escape, which
+    // is the game's back key. Enter ends the field as the keyboard's done key does; the keys
+    // that would move the caret, select, or take the focus out of the input do nothing, for
+    // the game's text only ever changes at its end.
+    function key(event) {
+      if (event.key === 'Escape') return;
+      event.stopPropagation();
+      if (event.type !== 'keydown' || event.isComposing) return;
+      if (event.key === 'Enter') {
+        event.preventDefault();
+        Module._skirmbox_enter();
+      } else if (/^(Tab|Arrow.*|Home|End|PageUp|PageDown)$/.test(event.key) ||
+                 ((event.ctrlKey || event.metaKey) && event.key.toLowerCase() === 'a')) {
+        event.preventDefault();
+      }
+    }
+    ['keydown', 'keypress', 'keyup'].forEach(function (type) { input.addEventListener(type, key); });
+
+    // A phone shows its keyboard for focus given during a touch, and some only then: a tap
+    // while the game's field has the focus gives the input the focus again if it lost it.
+    function refocus() {
+      if (wanted && document.activeElement !== input) input.focus({ preventScroll: true });
+    }
+    window.addEventListener('touchend', refocus);
+    window.addEventListener('mouseup', refocus);
+
+    return {
+      // The field's rectangle, in the canvas's own pixels.
+      show: function (x, y, width, height) {
+        var box = canvas.getBoundingClientRect();
+        var scaleX = canvas.width ? box.width / canvas.width : 1;
+        var scaleY = canvas.height ? box.height / canvas.height : 1;
+        input.style.left = (box.left + x * scaleX) + 'px';
+        input.style.top = (box.top + y * scaleY) + 'px';
+        input.style.width = Math.max(1, width * scaleX) + 'px';
+        input.style.height = Math.max(1, height * scaleY) + 'px';
+        wanted = true;
+        composing = false;
+        settle();
+        input.focus({ preventScroll: true });
+      },
+      hide: function () {
+        wanted = false;
+        composing = false;
+        input.blur();
+        settle();
+      },
+    };
+  })();
+
   canvas.addEventListener('webglcontextlost', function (event) {
     event.preventDefault();
     fail('Skirmbox stopped', 'The browser took the graphics away from the game. Reload to go on.');
@@ -159,6 +268,7 @@ var Module = (function () {
   return {
     canvas: canvas,
     pixelRatio: pixelRatio, // the game draws at this density too
+    skirmboxKeyboard: keyboard,
     // SDL names its canvas "#canvas". Unless the game is linked with the older lookup
     // (-sDISABLE_DEPRECATED_FIND_EVENT_TARGET_BEHAVIOR=0, which maps that name to
     // Module.canvas), the runtime looks for an element of that id; this table of named

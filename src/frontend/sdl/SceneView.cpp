@@ -4,6 +4,9 @@
 #include "engine/Widgets.h"
 #include "frontend/sdl/SceneViewParts.h"
 #include "frontend/sdl/SceneDigest.h"
+#if defined(__EMSCRIPTEN__)
+#include "frontend/sdl/BrowserKeyboard.h"
+#endif
 
 namespace skirmbox::sdl {
 
@@ -36,14 +39,21 @@ SceneView::SceneView(engine::Scene& scene, SDL_Renderer* renderer, Fonts& fonts,
     input.onFocusChanged = [this](engine::InputField* field) {
         if (!field) {
             SDL_StopTextInput();
+#if defined(__EMSCRIPTEN__)
+            hideBrowserKeyboard();
+#endif
             return;
         }
         Rect where;
+        SDL_Rect r{0, 0, 0, 0};
         if (placeOf(*field, where)) {
-            SDL_Rect r = pixelRect(where);
+            r = pixelRect(where);
             SDL_SetTextInputRect(&r);
         }
         SDL_StartTextInput();
+#if defined(__EMSCRIPTEN__)
+        showBrowserKeyboard(r);
+#endif
     };
     fitFingers();
 }
