@@ -1,0 +1,68 @@
+'use strict';
+// The lines the game prints (its Module.print and Module.printErr reach the page's
+// console), kept in order for the whole life of a tab. Waiting consumes them: each wait
+// looks only after the line the last wait matched, so a journey's waits follow the game's
+// order, and a line printed before a reload is never taken for one printed after it.
+class GameLog {
+  constructor() {
+    this.lines = [];
+    this.errors = [];
+    this.cursor = 0;
+    this.waiters = new Set();
+  }
+
+  attach(page) {
+    page.on('console', (message) => this.add(message.text()));
+    page.on('pageerror', (error) => {
+      this.errors.push(String(error && error.stack ? error.stack : error));
+      this.add(`page error: ${error && error.message ? error.message : error}`);
+    });
+    return this;
+  }
+
+  add(line) {
+    this.lines.push(line);
+    for (const waiter of this.waiters) waiter();
+  }
+
+  // From now on, only lines printed after this moment count.
+  skipToEnd() {
+    this.cursor = this.lines.length;
+  }
+
+  find(regex, from = this.cursor) {
+    for (let i = from; i < this.lines.length; i++) {
+      if (regex.test(this.lines[i])) return i;
+    }
+    return -1;
+  }
+
+  tail(count = 12) {
+    return this.lines.slice(-count).map((l) => `  | ${l}`).join('\n') || '  (nothing printed)';
+  }
+
+  // The first line matching regex after the cursor, once printed; its match is returned.
+  waitFor(regex, timeoutMs) {
+    return new Promise((resolve, reject) => {
+      const check = () => {
+        const i = this.find(regex);
+        if (i < 0) return false;
+        this.cursor = i + 1;
+        cleanup();
+        resolve(this.lines[i].match(regex));
+        return true;
+      };
+      const timer = setTimeout(() => {
+        cleanup();
+        reject(new Error(`no line matching ${regex} within ${timeoutMs} ms; the last lines:\n${this.tail()}`));
+      }, timeoutMs);
+      const cleanup = () => {
+        clearTimeout(timer);
+        this.waiters.delete(check);
+      };
+      if (!check()) this.waiters.add(check);
+    });
+  }
+}
+
+module.exports = { GameLog };
