@@ -1,0 +1,50 @@
+'use strict';
+// The parts of a journey's steps that decide whether a step passes: what is read at a JSON
+// pointer, and the order in which the game's lines are waited for.
+const test = require('node:test');
+const assert = require('node:assert/strict');
+const { atPointer, setAtPointer, mismatches, runSteps } = require('../lib/steps');
+const { GameLog } = require('../lib/game-log');
+
+test('JSON pointers read and change the stored document as RFC 6901 says', () => {
+  const doc = { a: { 'b/c': 1, 'd~e': [10, 20] }, f: null, g: false };
+  assert.equal(atPointer(doc, '/a/b~1c'), 1);
+  assert.equal(atPointer(doc, '/a/d~0e/1'), 20);
+  assert.equal(atPointer(doc, '/f'), null);
+  assert.equal(atPointer(doc, '/g'), false);
+  assert.equal(atPointer(doc, '/a/missing'), undefined);
+  assert.equal(atPointer(doc, '/f/x'), undefined);
+  assert.throws(() => atPointer(doc, 'a'), /starts with/);
+  setAtPointer(doc, '/a/d~0e/0', 11);
+  assert.deepEqual(doc.a['d~e'], [11, 20]);
+  assert.throws(() => setAtPointer(doc, '/missing/x', 1), /parent/);
+});
+
+test('a stored file passes only when every pointer holds its value, of the same type', () => {
+  const doc = { gems: 200, name: 'Robin', owned: ['a'], flag: false };
+  assert.deepEqual(mismatches(doc, { '/gems': 200, '/name': 'Robin', '/owned': ['a'], '/flag': false }), []);
+  assert.deepEqual(mismatches(doc, { '/gems': '200', '/flag': 0, '/missing': null }), [
+    '/gems: expected "200", got 200',
+    '/flag: expected 0, got false',
+    '/missing: expected null, got nothing',
+  ]);
+  assert.deepEqual(mismatches(null, { '/gems': 200 }), ['/gems: expected 200, got nothing']);
+});
+
+test('waits take the game\'s lines in order, and a line before a reload is not taken for one after', async () => {
+  const log = new GameLog();
+  log.add('first frame drawn 10 ms after start');
+  log.add('saved');
+  assert.deepEqual((await log.waitFor(/^saved$/, 50))[0], 'saved');
+  await assert.rejects(log.waitFor(/^first frame drawn/, 50), /no line matching .* within 50 ms/, 'already passed');
+  log.skipToEnd();
+  const next = log.waitFor(/^first frame drawn (\d+)/, 1000);
+  log.add('first frame drawn 12 ms after start');
+  assert.equal((await next)[1], '12');
+});
+
+test('a malformed journey fails before it starts anything', async () => {
+  for (const steps of [[{ tapp: [1, 2] }], [{ tap: [1, 2], log: /x/ }], [{ why: 'nothing to do' }]]) {
+    await assert.rejects(runSteps(null, steps), /a step has one action/, JSON.stringify(steps));
+  }
+});
