@@ -2,7 +2,8 @@
 # Debian's chromium (unless SKIRMBOX_CHROMIUM names another), Node.js 20 or later with npm,
 # and the locked npm packages of tests/web, kept outside the clone and installed again only
 # when the lockfile (or the Node.js version) changes. Sets NODE_PATH to them.
-# Needs $root (the repository's top folder) and tools/packages.sh sourced.
+# Needs tools/packages.sh sourced.
+#   web_node_deps ROOT    # ROOT: the repository's top folder
 web_node_deps() {
   if [ -z "${SKIRMBOX_CHROMIUM:-}" ]; then
     ensure_packages chromium
@@ -15,7 +16,7 @@ web_node_deps() {
     echo "the web tests need Node.js 20 or later; $(command -v node) is $(node --version)" >&2
     return 1
   fi
-  web_src="$root/tests/web"
+  web_src="$1/tests/web"
   key=$( (cat "$web_src/package-lock.json"; node --version) | sha256sum | cut -c1-16)
   modules="${XDG_CACHE_HOME:-$HOME/.cache}/skirmbox/web-node-modules/$key"
   if [ ! -f "$modules/.complete" ]; then

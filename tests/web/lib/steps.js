@@ -149,8 +149,7 @@ async function runSteps(session, steps) {
       await ACTIONS[actionOf(step)](session, step);
     } catch (error) {
       const why = step.why ? ` (${step.why})` : '';
-      error.message = `step ${i + 1} of ${steps.length}, ${describe(step)}${why}:\n${error.message}`;
-      throw error;
+      throw new Error(`step ${i + 1} of ${steps.length}, ${describe(step)}${why}:\n${error.message}`);
     }
   }
 }
