@@ -37,10 +37,13 @@ test('waits take the game\'s lines in order, and a line before a reload is not t
   log.add('saved');
   assert.deepEqual((await log.waitFor(/^saved$/, 50))[0], 'saved');
   await assert.rejects(log.waitFor(/^first frame drawn/, 50), /no line matching .* within 50 ms/, 'already passed');
+  assert.ok(await log.waitFor(/^first frame drawn/, 50, { sinceLoad: true }), 'any line since the load');
   log.skipToEnd();
   const next = log.waitFor(/^first frame drawn (\d+)/, 1000);
   log.add('first frame drawn 12 ms after start');
   assert.equal((await next)[1], '12');
+  log.skipToEnd();
+  await assert.rejects(log.waitFor(/^first frame drawn/, 50, { sinceLoad: true }), /no line/, 'not across a load');
 });
 
 test('a malformed journey fails before it starts anything', async () => {

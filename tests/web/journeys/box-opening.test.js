@@ -30,7 +30,7 @@ journey('a mega box opened through every stage', [
   { tap: AT.summaryOk },
   { pause: 800 },
   { shot: 'box-after' },
-  { back: true, why: 'the back gesture closes the box screen' },
+  { backGesture: true, why: 'the back gesture closes the box screen' },
   { pause: 800 },
   { shot: 'main-menu-after-box' },
   { file: SAVE, is: MEGA_BOX_BOOKED },

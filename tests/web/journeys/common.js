@@ -4,6 +4,7 @@
 // and the first run as steps.
 const AT = Object.freeze({
   policyAccept: [540, 1475],
+  privacyLink: [540, 1295],
   nameInput: [540, 830],
   nameConfirm: [540, 1055],
   megaBoxButton: [880, 1720],
@@ -14,6 +15,7 @@ const AT = Object.freeze({
 });
 
 const SAVE = '/data/currentBaseSkirmer.json';
+const PRIVACY_ADDRESS = /^https:\/\/skirmbox\.example\/privacy$/;
 const NAME = 'Robin';
 
 // From navigation to the main menu, past the loading screen's count (about 3 s) and the
@@ -42,4 +44,4 @@ const GEMS_FOR_A_MEGA_BOX = [
 // player who had none.
 const MEGA_BOX_BOOKED = { '/trophySave': 45, '/SaveToken': 150 };
 
-module.exports = { AT, SAVE, NAME, FIRST_RUN, GEMS_FOR_A_MEGA_BOX, MEGA_BOX_BOOKED };
+module.exports = { AT, SAVE, PRIVACY_ADDRESS, NAME, FIRST_RUN, GEMS_FOR_A_MEGA_BOX, MEGA_BOX_BOOKED };

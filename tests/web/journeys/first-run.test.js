@@ -1,14 +1,18 @@
 'use strict';
 const { journey } = require('../lib/journey');
-const { AT, SAVE, NAME } = require('./common');
+const { AT, SAVE, PRIVACY_ADDRESS, NAME } = require('./common');
 
 journey('first run: the policy, a name, the main menu', [
   { open: true },
   { log: /^first frame drawn \d+ ms after start$/, timeout: 60000 },
   { shot: 'loading' },
   { pause: 3500, why: 'the loading screen counts up and hands over' },
+  { logged: /^skirmbox: persistent storage (granted|not granted)$/, why: 'the page asks the browser to keep the saves' },
   { shot: 'first-run-policy' },
+  { tap: AT.privacyLink },
+  { opened: PRIVACY_ADDRESS, why: 'the link opens in a new tab' },
   { tap: AT.policyAccept },
+  { sound: 'running', why: 'sound starts after the first touch' },
   { file: SAVE, is: { '/IsAccept': true, '/IsNamePanel': false } },
   { shot: 'first-run-name' },
   { tap: AT.nameInput },

@@ -2,12 +2,16 @@
 // The lines the game prints (its Module.print and Module.printErr reach the page's
 // console), kept in order for the whole life of a tab. Waiting consumes them: each wait
 // looks only after the line the last wait matched, so a journey's waits follow the game's
-// order, and a line printed before a reload is never taken for one printed after it.
+// order. A wait may instead look at every line since the page was last loaded, for lines
+// whose order against the others is not the game's to keep (what the page prints after
+// the browser answers it). Either way a line printed before a reload is never taken for
+// one printed after it.
 class GameLog {
   constructor() {
     this.lines = [];
     this.errors = [];
     this.cursor = 0;
+    this.loaded = 0;
     this.waiters = new Set();
   }
 
@@ -25,9 +29,10 @@ class GameLog {
     for (const waiter of this.waiters) waiter();
   }
 
-  // From now on, only lines printed after this moment count.
+  // The page loads again: only lines printed from now on count.
   skipToEnd() {
     this.cursor = this.lines.length;
+    this.loaded = this.lines.length;
   }
 
   find(regex, from = this.cursor) {
@@ -41,13 +46,14 @@ class GameLog {
     return this.lines.slice(-count).map((l) => `  | ${l}`).join('\n') || '  (nothing printed)';
   }
 
-  // The first line matching regex after the cursor, once printed; its match is returned.
-  waitFor(regex, timeoutMs) {
+  // The first line matching regex after the cursor (or, sinceLoad, since the page was last
+  // loaded, leaving the cursor where it is), once printed; its match is returned.
+  waitFor(regex, timeoutMs, { sinceLoad = false } = {}) {
     return new Promise((resolve, reject) => {
       const check = () => {
-        const i = this.find(regex);
+        const i = this.find(regex, sinceLoad ? this.loaded : this.cursor);
         if (i < 0) return false;
-        this.cursor = i + 1;
+        if (!sinceLoad) this.cursor = i + 1;
         cleanup();
         resolve(this.lines[i].match(regex));
         return true;

@@ -21,8 +21,8 @@ function logOf(page) {
   return log;
 }
 
-function waitForLog(page, regex, timeoutMs = 15000) {
-  return logOf(page).waitFor(regex, timeoutMs);
+function waitForLog(page, regex, timeoutMs = 15000, options = {}) {
+  return logOf(page).waitFor(regex, timeoutMs, options);
 }
 
 async function canvasRect(page) {
@@ -43,6 +43,29 @@ async function tapDesign(page, x, y) {
   return point;
 }
 
+// A finger put down at one design point, moved to another over `ms` milliseconds and
+// lifted: a drag, or a flick when quick. Playwright's touchscreen only taps, so the touch
+// points go through the DevTools protocol, in CSS pixels like a tap's.
+async function dragDesign(page, from, to, ms = 300) {
+  const rect = await canvasRect(page);
+  const start = designToPage(rect, from[0], from[1]);
+  const end = designToPage(rect, to[0], to[1]);
+  const moves = Math.max(2, Math.round(ms / 16));
+  const cdp = await page.context().newCDPSession(page);
+  try {
+    const touch = (type, p) => cdp.send('Input.dispatchTouchEvent', { type, touchPoints: p ? [{ x: p.x, y: p.y }] : [] });
+    await touch('touchStart', start);
+    for (let i = 1; i <= moves; i++) {
+      await new Promise((resolve) => setTimeout(resolve, ms / moves));
+      const t = i / moves;
+      await touch('touchMove', { x: start.x + (end.x - start.x) * t, y: start.y + (end.y - start.y) * t });
+    }
+    await touch('touchEnd', null);
+  } finally {
+    await cdp.detach().catch(() => {});
+  }
+}
+
 function shotFolder() {
   return path.resolve(process.env.SKIRMBOX_WEB_SHOTS || path.join(__dirname, '..', '..', '..', 'docs', 'web'));
 }
@@ -57,4 +80,4 @@ async function shot(page, name) {
   return file;
 }
 
-module.exports = { watchLog, logOf, waitForLog, tapDesign, canvasRect, shot, shotFolder };
+module.exports = { watchLog, logOf, waitForLog, tapDesign, dragDesign, canvasRect, shot, shotFolder };

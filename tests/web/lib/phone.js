@@ -38,6 +38,8 @@ const CHROMIUM_ARGS = [
   '--disable-component-update',
   '--disable-sync',
   '--disable-quic',
+  // Sound waits for the first touch, as on a phone (some headless set-ups allow it at once).
+  '--autoplay-policy=document-user-activation-required',
 ];
 
 async function launchPhone(userDataDir) {

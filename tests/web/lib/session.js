@@ -7,6 +7,7 @@ const path = require('node:path');
 const { StaticServer } = require('./static-server');
 const { launchPhone } = require('./phone');
 const { watchLog } = require('./game-page');
+const { pageWatch } = require('./page-watch');
 
 class Session {
   constructor(siteFolder) {
@@ -37,6 +38,7 @@ class Session {
 
   async launch() {
     this.context = await launchPhone(this.profile);
+    await this.context.addInitScript(pageWatch);
     if (this.offline) await this.context.setOffline(true);
     this.page = this.context.pages()[0] || (await this.context.newPage());
     watchLog(this.page);

@@ -7,9 +7,17 @@
 //   { offline: true } { online: true }      the server stopped and the browser offline, or back
 //   { serviceWorker: true }                 wait until the site's service worker is activated
 //   { log: /REGEX/ }                        wait for the game's next line matching it
+//   { logged: /REGEX/ }                     wait for a line matching it printed since the page
+//                                           loaded, in whatever order (the page's own lines)
 //   { tap: [X, Y] }                         a finger's tap at a design point (1080 x 1920)
+//   { drag: [[X, Y], [X, Y]], ms: 300 }     a finger moved from one design point to another
 //   { type: 'TEXT' } { key: 'Enter' }       the keyboard
-//   { back: true }                          the back gesture: Module._skirmbox_back()
+//   { back: true }                          the game's back action: Module._skirmbox_back()
+//   { backGesture: true }                   the browser's back (the phone's gesture or key)
+//   { opened: /REGEX/ }                     wait until the page asked to open an address
+//                                           matching it in a new tab (window.open)
+//   { sound: 'running' }                    wait until the page's newest sound context is in
+//                                           that state ('none' when it made none)
 //   { pause: MS }                           let an animation play (asserts nothing)
 //   { shot: 'NAME' }                        NAME.png into the pictures folder
 //   { file: PATH, is: { POINTER: VALUE } }  wait until the stored file PATH ("/data/...") is
@@ -22,10 +30,21 @@
 //                                           with no game running, change the stored JSON file
 //                                           and open the game again
 const assert = require('node:assert/strict');
-const { tapDesign, waitForLog, shot } = require('./game-page');
+const { tapDesign, dragDesign, waitForLog, shot } = require('./game-page');
 const { readDataFolder, readDataJSON, writeDataFile, isFolder } = require('./data-folder');
 
 const DEFAULT_TIMEOUT = 15000;
+
+// Polls read(page) until done(value), or fails saying what was last read.
+async function waitInPage(session, step, read, done, say) {
+  const deadline = Date.now() + (step.timeout || DEFAULT_TIMEOUT);
+  for (;;) {
+    const value = await read(session.page);
+    if (done(value)) return;
+    if (Date.now() > deadline) throw new Error(say(value));
+    await new Promise((resolve) => setTimeout(resolve, 100));
+  }
+}
 
 function pointerTokens(pointer) {
   if (pointer === '') return [];
@@ -84,24 +103,26 @@ const ACTIONS = {
   online: (s) => s.goOnline(),
   serviceWorker: (s, step) => s.waitForServiceWorker(step.timeout || DEFAULT_TIMEOUT),
   log: (s, step) => waitForLog(s.page, step.log, step.timeout || DEFAULT_TIMEOUT),
+  logged: (s, step) => waitForLog(s.page, step.logged, step.timeout || DEFAULT_TIMEOUT, { sinceLoad: true }),
   tap: (s, step) => tapDesign(s.page, step.tap[0], step.tap[1]),
+  drag: (s, step) => dragDesign(s.page, step.drag[0], step.drag[1], step.ms),
   type: (s, step) => s.page.keyboard.type(step.type),
   key: (s, step) => s.page.keyboard.press(step.key),
   back: (s) => s.page.evaluate(() => Module._skirmbox_back()),
+  backGesture: (s, step) => s.page.goBack({ waitUntil: 'commit', timeout: step.timeout || DEFAULT_TIMEOUT }),
+  opened: (s, step) => waitInPage(s, step, (page) => page.evaluate(() => window.__skirmboxWatch.opened),
+    (urls) => urls.some((u) => step.opened.test(u)), (urls) => `the page opened ${urls.length ? urls.join(', ') : 'nothing'}`),
+  sound: (s, step) => waitInPage(s, step, (page) => page.evaluate(() => window.__skirmboxWatch.soundState()),
+    (state) => state === step.sound, (state) => `the newest sound context is ${state}`),
   pause: (s, step) => new Promise((resolve) => setTimeout(resolve, step.pause)),
   shot: (s, step) => shot(s.page, step.shot),
 
   async file(s, step) {
-    const deadline = Date.now() + (step.timeout || DEFAULT_TIMEOUT);
-    for (;;) {
-      const document = await readDataJSON(s.page, step.file);
-      const wrong = mismatches(document, step.is);
-      if (wrong.length === 0) return;
-      if (Date.now() > deadline) {
-        throw new Error(document === null ? `no file ${step.file} stored` : `${step.file} as stored:\n  ${wrong.join('\n  ')}`);
-      }
-      await new Promise((resolve) => setTimeout(resolve, 100));
-    }
+    let wrong = [];
+    await waitInPage(s, step, (page) => readDataJSON(page, step.file), (document) => {
+      wrong = mismatches(document, step.is);
+      return wrong.length === 0;
+    }, (document) => (document === null ? `no file ${step.file} stored` : `${step.file} as stored:\n  ${wrong.join('\n  ')}`));
   },
 
   async noFile(s, step) {
@@ -131,7 +152,7 @@ const ACTIONS = {
 };
 
 function actionOf(step) {
-  const names = Object.keys(step).filter((k) => k !== 'why' && k !== 'timeout' && k !== 'is' && k !== 'set' && k !== 'as');
+  const names = Object.keys(step).filter((k) => !['why', 'timeout', 'is', 'set', 'ms'].includes(k));
   const known = names.filter((k) => k in ACTIONS);
   if (known.length !== 1) throw new Error(`a step has one action of ${Object.keys(ACTIONS).join(', ')}: ${describe(step)}`);
   return known[0];
