@@ -11,7 +11,8 @@ function pageProbe() {
   for (const level of ['log', 'info', 'warn', 'error']) {
     const original = console[level];
     console[level] = function (...args) {
-      if (probe.firstFrameLine === null && String(args[0]).startsWith('first frame drawn ')) {
+      // SDL's log puts its priority ("INFO: ") before the line.
+      if (probe.firstFrameLine === null && /^(?:[A-Z]+: )?first frame drawn /.test(String(args[0]))) {
         probe.firstFrameLine = performance.now();
         requestAnimationFrame((t) => { probe.frameAfterFirstLine = t; });
       }

@@ -6,6 +6,11 @@
 // whose order against the others is not the game's to keep (what the page prints after
 // the browser answers it). Either way a line printed before a reload is never taken for
 // one printed after it.
+// SDL's log puts its priority before each line ("INFO: ") on its way to the console.
+function withoutPriority(line) {
+  return line.replace(/^(VERBOSE|DEBUG|INFO|WARN|ERROR|CRITICAL): /, '');
+}
+
 class GameLog {
   constructor() {
     this.lines = [];
@@ -25,7 +30,7 @@ class GameLog {
   }
 
   add(line) {
-    this.lines.push(line);
+    this.lines.push(withoutPriority(line));
     for (const waiter of this.waiters) waiter();
   }
 
@@ -71,4 +76,4 @@ class GameLog {
   }
 }
 
-module.exports = { GameLog };
+module.exports = { GameLog, withoutPriority };

@@ -20,7 +20,7 @@
 //                                           that state ('none' when it made none)
 //   { pause: MS }                           let an animation play (asserts nothing)
 //   { shot: 'NAME' }                        NAME.png into the pictures folder
-//   { file: PATH, is: { POINTER: VALUE } }  wait until the stored file PATH ("/data/...") is
+//   { file: PATH, is: { POINTER: VALUE } }  wait until the kept file PATH ("/data/...") is
 //                                           JSON with VALUE at every RFC 6901 POINTER
 //   { noFile: PATH }                        the data folder holds no file PATH
 //   { keepData: 'LABEL' } { sameData: 'LABEL' }
@@ -31,7 +31,7 @@
 //                                           and open the game again
 const assert = require('node:assert/strict');
 const { tapDesign, dragDesign, waitForLog, shot } = require('./game-page');
-const { readDataFolder, readDataJSON, writeDataFile, isFolder } = require('./data-folder');
+const { readDataFolder, readDataJSON, writeDataFile } = require('./data-folder');
 
 const DEFAULT_TIMEOUT = 15000;
 
@@ -85,11 +85,12 @@ function mismatches(document, expected) {
   return wrong;
 }
 
+// Every stored file's text (folders left out), by path.
 async function fileContents(page) {
   const folder = (await readDataFolder(page)) || {};
   const files = {};
-  for (const [key, record] of Object.entries(folder)) {
-    if (!isFolder(record.mode)) files[key] = record.contents.toString('utf8');
+  for (const [file, bytes] of Object.entries(folder)) {
+    if (bytes !== null) files[file] = bytes.toString('utf8');
   }
   return files;
 }
