@@ -3,7 +3,7 @@
 // pointer, and the order in which the game's lines are waited for.
 const test = require('node:test');
 const assert = require('node:assert/strict');
-const { atPointer, setAtPointer, mismatches, runSteps } = require('../lib/steps');
+const { atPointer, setAtPointer, mismatches, differences, changedLeaves, runSteps } = require('../lib/steps');
 const { GameLog } = require('../lib/game-log');
 
 test('JSON pointers read and change the stored document as RFC 6901 says', () => {
@@ -46,8 +46,37 @@ test('waits take the game\'s lines in order, and a line before a reload is not t
   await assert.rejects(log.waitFor(/^first frame drawn/, 50, { sinceLoad: true }), /no line/, 'not across a load');
 });
 
+test('what changed in the stored files is said by file and pointer', () => {
+  const save = (coins, owned) => JSON.stringify({ coins, owned, name: 'Robin' });
+  assert.deepEqual(differences(
+    { '/data/save.json': save(5, ['a']), '/data/prefs.json': '{}', '/data/raw': 'ab', '/data/old': 'x' },
+    { '/data/save.json': save(7, ['a', 'b/c']), '/data/prefs.json': '{}', '/data/raw': 'abc', '/data/new': 'y' },
+  ), [
+    '/data/new: new',
+    '/data/old: gone',
+    '/data/raw: 2 -> 3 characters',
+    '/data/save.json /coins: 5 -> 7',
+    '/data/save.json /owned/1: nothing -> "b/c"',
+  ]);
+  assert.deepEqual(differences({ '/data/a': '{"x":1}' }, { '/data/a': '{"x":1}' }), []);
+});
+
+test('what was booked between two moments is every leaf that changed, new ones included', () => {
+  const before = { coins: 5, owned: [{ id: 'a', got: false }, { id: 'b', got: false }], name: 'Robin' };
+  const after = { coins: 7, owned: [{ id: 'a', got: false }, { id: 'b', got: true }, { id: 'c', got: true }], name: 'Robin' };
+  assert.deepEqual(changedLeaves(before, after), [
+    { pointer: '/coins', value: 7 },
+    { pointer: '/owned/1/got', value: true },
+    { pointer: '/owned/2', value: { id: 'c', got: true } },
+  ]);
+  assert.deepEqual(changedLeaves(null, { a: 1 }), [{ pointer: '', value: { a: 1 } }]);
+});
+
 test('a malformed journey fails before it starts anything', async () => {
-  for (const steps of [[{ tapp: [1, 2] }], [{ tap: [1, 2], log: /x/ }], [{ why: 'nothing to do' }]]) {
-    await assert.rejects(runSteps(null, steps), /a step has one action/, JSON.stringify(steps));
+  const colour = { colour: [1, 2], is: [0, 0, 0] };
+  for (const steps of [[{ tapp: [1, 2] }], [{ tap: [1, 2], log: /x/ }], [{ why: 'nothing to do' }],
+    [{ repeat: [{ tap: [1, 2] }], while: colour }], [{ repeat: [{ tap: [1, 2] }], while: { tap: [1, 2] }, max: 3 }],
+    [{ repeat: [{ tapp: [1, 2] }], while: colour, max: 3 }]]) {
+    await assert.rejects(runSteps(null, steps), /a step has one action|a repeat has/, JSON.stringify(steps));
   }
 });

@@ -1,12 +1,10 @@
 'use strict';
 const { journey } = require('../lib/journey');
-const { AT, SAVE, FIRST_RUN, GEMS_FOR_A_MEGA_BOX, MEGA_BOX_BOOKED } = require('./common');
+const { AT, REWARD_VIEW, SAVE, FIRST_RUN, GEMS_FOR_A_MEGA_BOX, MEGA_BOX_BOOKED } = require('./common');
 
-// Each tap on the reward view shows the next stage; the drops of a roll decide how many
-// there are, so the journey taps a few, then skips to the summary.
-const REVEALS = 4;
-
-journey('a mega box opened through every stage', [
+// The drops of a roll decide how many stages there are: the first opening is tapped through
+// one stage at a time for as long as the reward view shows, the second skipped to its summary.
+journey('a mega box opened through every stage, and one skipped to its summary', [
   { open: true },
   ...FIRST_RUN,
   ...GEMS_FOR_A_MEGA_BOX,
@@ -17,21 +15,23 @@ journey('a mega box opened through every stage', [
   { pause: 400 },
   { shot: 'box-shaking' },
   { file: SAVE, is: MEGA_BOX_BOOKED, why: 'the opening books its trophies and tokens one second after the tap' },
-  { pause: 1500, why: 'the burst' },
-  { shot: 'box-first-item' },
-  ...Array.from({ length: REVEALS }, (_, i) => [
-    { tap: AT.reward },
-    { pause: 600 },
-    { shot: `box-stage-${i + 2}` },
-  ]).flat(),
+  { ...REWARD_VIEW, timeout: 10000, why: 'the burst ends on the first item' },
+  { pause: 300 },
+  { repeat: [{ shot: 'box-stage-{n}' }, { tap: AT.reward }, { pause: 700 }], while: REWARD_VIEW, max: 16 },
+  { shot: 'box-done' },
+  { file: SAVE, is: MEGA_BOX_BOOKED, why: 'one opening, not a second one from a tap too many' },
+  { tap: AT.megaBoxButton },
+  { pause: 800 },
+  { tap: AT.closedBox },
+  { ...REWARD_VIEW, timeout: 10000 },
   { tap: AT.skip },
   { pause: 800 },
   { shot: 'box-summary' },
   { tap: AT.summaryOk },
   { pause: 800 },
-  { shot: 'box-after' },
+  { shot: 'box-after-summary' },
   { backGesture: true, why: 'the back gesture closes the box screen' },
   { pause: 800 },
-  { shot: 'main-menu-after-box' },
-  { file: SAVE, is: MEGA_BOX_BOOKED },
+  { shot: 'main-menu-after-boxes' },
+  { file: SAVE, is: { '/trophySave': 90, '/SaveToken': 300 } },
 ]);

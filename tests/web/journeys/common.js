@@ -12,7 +12,12 @@ const AT = Object.freeze({
   reward: [540, 700],
   skip: [900, 1805],
   summaryOk: [540, 1575],
+  skipEdge: [800, 1805], // the Skip button beside its label
 });
+
+// The box screen's reward view shows (its Skip button's colour), as opposed to its closed box,
+// its summary or the main menu.
+const REWARD_VIEW = { colour: AT.skipEdge, is: [223, 110, 233] };
 
 const SAVE = '/data/currentBaseSkirmer.json';
 const PRIVACY_ADDRESS = /^https:\/\/skirmbox\.example\/privacy$/;
@@ -25,6 +30,7 @@ const FIRST_RUN = [
   { pause: 3500, why: 'the loading screen counts up and hands over' },
   { tap: AT.policyAccept, why: 'accept the policy' },
   { file: SAVE, is: { '/IsAccept': true }, why: 'accepting is saved' },
+  { pause: 800, why: 'the policy panel fades out, and takes taps until it has' },
   { tap: AT.nameInput },
   { type: NAME },
   { tap: AT.nameConfirm },
@@ -32,7 +38,7 @@ const FIRST_RUN = [
   { pause: 800, why: 'the name panel fades out' },
 ];
 
-// A mega box costs 80 gems and a first run has 20.
+// A mega box costs 80 gems and a first run has 20: enough for two.
 const GEMS_FOR_A_MEGA_BOX = [
   { editFile: SAVE, set: { '/gems': 200 } },
   { log: /^first frame drawn /, timeout: 60000 },
@@ -44,4 +50,4 @@ const GEMS_FOR_A_MEGA_BOX = [
 // player who had none.
 const MEGA_BOX_BOOKED = { '/trophySave': 45, '/SaveToken': 150 };
 
-module.exports = { AT, SAVE, PRIVACY_ADDRESS, NAME, FIRST_RUN, GEMS_FOR_A_MEGA_BOX, MEGA_BOX_BOOKED };
+module.exports = { AT, REWARD_VIEW, SAVE, PRIVACY_ADDRESS, NAME, FIRST_RUN, GEMS_FOR_A_MEGA_BOX, MEGA_BOX_BOOKED };

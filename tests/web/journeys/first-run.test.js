@@ -14,6 +14,7 @@ journey('first run: the policy, a name, the main menu', [
   { tap: AT.policyAccept },
   { sound: 'running', why: 'sound starts after the first touch' },
   { file: SAVE, is: { '/IsAccept': true, '/IsNamePanel': false } },
+  { pause: 800, why: 'the policy panel fades out' },
   { shot: 'first-run-name' },
   { tap: AT.nameInput },
   { type: NAME },

@@ -66,6 +66,21 @@ async function dragDesign(page, from, to, ms = 300) {
   }
 }
 
+// The colour [r, g, b] the phone shows at a design point, read off a screenshot of that
+// one CSS pixel (decoded by the page's own image decoder), as the player would see it.
+async function colourAtDesign(page, x, y) {
+  const point = designToPage(await canvasRect(page), x, y);
+  const png = await page.screenshot({ clip: { x: Math.floor(point.x), y: Math.floor(point.y), width: 1, height: 1 } });
+  return page.evaluate(async (base64) => {
+    const bitmap = await createImageBitmap(await (await fetch(`data:image/png;base64,${base64}`)).blob());
+    const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+    const context = canvas.getContext('2d');
+    context.drawImage(bitmap, 0, 0);
+    const { data } = context.getImageData(Math.floor(bitmap.width / 2), Math.floor(bitmap.height / 2), 1, 1);
+    return [data[0], data[1], data[2]];
+  }, png.toString('base64'));
+}
+
 function shotFolder() {
   return path.resolve(process.env.SKIRMBOX_WEB_SHOTS || path.join(__dirname, '..', '..', '..', 'docs', 'web'));
 }
@@ -80,4 +95,4 @@ async function shot(page, name) {
   return file;
 }
 
-module.exports = { watchLog, logOf, waitForLog, tapDesign, dragDesign, canvasRect, shot, shotFolder };
+module.exports = { watchLog, logOf, waitForLog, tapDesign, dragDesign, colourAtDesign, canvasRect, shot, shotFolder };

@@ -19,21 +19,39 @@
 //   { sound: 'running' }                    wait until the page's newest sound context is in
 //                                           that state ('none' when it made none)
 //   { pause: MS }                           let an animation play (asserts nothing)
-//   { shot: 'NAME' }                        NAME.png into the pictures folder
+//   { shot: 'NAME' }                        NAME.png into the pictures folder ('{n}' in NAME:
+//                                           the round of the repeat it is in, from 1)
+//   { colour: [X, Y], is: [R, G, B], within: 40 }
+//                                           wait until the phone shows about that colour at
+//                                           a design point (each channel within `within`)
+//   { repeat: [STEPS], while: COLOUR_STEP, max: N }
+//                                           run STEPS again and again as long as the colour
+//                                           step holds (looked at once before each round);
+//                                           fails if it still holds after N rounds
 //   { file: PATH, is: { POINTER: VALUE } }  wait until the kept file PATH ("/data/...") is
 //                                           JSON with VALUE at every RFC 6901 POINTER
 //   { noFile: PATH }                        the data folder holds no file PATH
 //   { keepData: 'LABEL' } { sameData: 'LABEL' }
 //                                           remember every stored file's bytes; later, find
 //                                           the same files with the same bytes
+//   { stillBooked: 'LATER', since: 'EARLIER' }
+//                                           every value that changed in the stored JSON
+//                                           files from the data kept as EARLIER to that kept
+//                                           as LATER is still stored (what was booked between
+//                                           them is not lost; other values may have moved on)
 //   { editFile: PATH, set: { POINTER: VALUE } }
 //                                           with no game running, change the stored JSON file
 //                                           and open the game again
 const assert = require('node:assert/strict');
-const { tapDesign, dragDesign, waitForLog, shot } = require('./game-page');
+const { tapDesign, dragDesign, colourAtDesign, waitForLog, shot } = require('./game-page');
 const { readDataFolder, readDataJSON, writeDataFile } = require('./data-folder');
 
 const DEFAULT_TIMEOUT = 15000;
+
+function colourMatches(seen, step) {
+  const within = step.within ?? 40;
+  return seen.every((channel, i) => Math.abs(channel - step.is[i]) <= within);
+}
 
 // Polls read(page) until done(value), or fails saying what was last read.
 async function waitInPage(session, step, read, done, say) {
@@ -85,6 +103,57 @@ function mismatches(document, expected) {
   return wrong;
 }
 
+// Where two JSON values differ, as "POINTER: OLD -> NEW", at most `limit` of them.
+function jsonDifferences(before, after, pointer = '', out = [], limit = 12) {
+  if (out.length >= limit) return out;
+  const isObject = (v) => v !== null && typeof v === 'object';
+  if (isObject(before) && isObject(after) && Array.isArray(before) === Array.isArray(after)) {
+    for (const key of new Set([...Object.keys(before), ...Object.keys(after)])) {
+      jsonDifferences(before[key], after[key], `${pointer}/${String(key).replace(/~/g, '~0').replace(/\//g, '~1')}`, out, limit);
+    }
+  } else if (JSON.stringify(before) !== JSON.stringify(after)) {
+    const say = (v) => (v === undefined ? 'nothing' : JSON.stringify(v));
+    out.push(`${pointer || '(the whole document)'}: ${say(before)} -> ${say(after)}`);
+  }
+  return out;
+}
+
+// Every leaf value of `after` that is not the same in `before`, with its pointer.
+function changedLeaves(before, after, pointer = '', out = []) {
+  const isObject = (v) => v !== null && typeof v === 'object';
+  if (isObject(after) && isObject(before) && Array.isArray(before) === Array.isArray(after)) {
+    for (const key of Object.keys(after)) {
+      changedLeaves(before[key], after[key], `${pointer}/${String(key).replace(/~/g, '~0').replace(/\//g, '~1')}`, out);
+    }
+  } else if (JSON.stringify(before) !== JSON.stringify(after)) {
+    out.push({ pointer, value: after });
+  }
+  return out;
+}
+
+function parsed(text) {
+  try {
+    return { json: JSON.parse(text) };
+  } catch {
+    return null;
+  }
+}
+
+// What changed between two sets of stored files (path -> text), a line each.
+function differences(before, after) {
+  const lines = [];
+  for (const file of [...new Set([...Object.keys(before), ...Object.keys(after)])].sort()) {
+    if (!(file in after)) lines.push(`${file}: gone`);
+    else if (!(file in before)) lines.push(`${file}: new`);
+    else if (before[file] !== after[file]) {
+      const [a, b] = [parsed(before[file]), parsed(after[file])];
+      if (a && b) lines.push(...jsonDifferences(a.json, b.json).map((d) => `${file} ${d}`));
+      else lines.push(`${file}: ${before[file].length} -> ${after[file].length} characters`);
+    }
+  }
+  return lines;
+}
+
 // Every stored file's text (folders left out), by path.
 async function fileContents(page) {
   const folder = (await readDataFolder(page)) || {};
@@ -116,7 +185,24 @@ const ACTIONS = {
   sound: (s, step) => waitInPage(s, step, (page) => page.evaluate(() => window.__skirmboxWatch.soundState()),
     (state) => state === step.sound, (state) => `the newest sound context is ${state}`),
   pause: (s, step) => new Promise((resolve) => setTimeout(resolve, step.pause)),
-  shot: (s, step) => shot(s.page, step.shot),
+  shot: (s, step) => shot(s.page, step.shot.replace('{n}', String(s.round || 0))),
+  colour: (s, step) => waitInPage(s, step, (page) => colourAtDesign(page, step.colour[0], step.colour[1]),
+    (seen) => colourMatches(seen, step), (seen) => `the phone shows ${JSON.stringify(seen)} at ${step.colour}, not about ${JSON.stringify(step.is)}`),
+
+  async repeat(s, step) {
+    const outer = s.round;
+    try {
+      for (let round = 1; ; round++) {
+        const seen = await colourAtDesign(s.page, step.while.colour[0], step.while.colour[1]);
+        if (!colourMatches(seen, step.while)) return;
+        if (round > step.max) throw new Error(`still ${JSON.stringify(seen)} at ${step.while.colour} after ${step.max} rounds`);
+        s.round = round;
+        await runSteps(s, step.repeat);
+      }
+    } finally {
+      s.round = outer;
+    }
+  },
 
   async file(s, step) {
     let wrong = [];
@@ -139,7 +225,30 @@ const ACTIONS = {
   async sameData(s, step) {
     const kept = s.kept && s.kept[step.sameData];
     if (!kept) throw new Error(`nothing was kept as "${step.sameData}"`);
-    assert.deepStrictEqual(await fileContents(s.page), kept, `the stored files differ from those kept as "${step.sameData}"`);
+    const changes = differences(kept, await fileContents(s.page));
+    if (changes.length) throw new Error(`the stored files differ from those kept as "${step.sameData}":\n  ${changes.join('\n  ')}`);
+  },
+
+  async stillBooked(s, step) {
+    const [earlier, later] = [step.since, step.stillBooked].map((label) => {
+      if (!s.kept || !s.kept[label]) throw new Error(`nothing was kept as "${label}"`);
+      return s.kept[label];
+    });
+    const now = await fileContents(s.page);
+    const booked = [];
+    const lost = [];
+    for (const file of Object.keys(later)) {
+      const [a, b] = [parsed(earlier[file] ?? 'null'), parsed(later[file])];
+      if (!a || !b) continue;
+      const stored = parsed(now[file] ?? 'null');
+      for (const { pointer, value } of changedLeaves(a.json, b.json)) {
+        booked.push(pointer);
+        const got = stored ? atPointer(stored.json, pointer) : undefined;
+        if (JSON.stringify(got) !== JSON.stringify(value)) lost.push(`${file} ${pointer}: booked ${JSON.stringify(value)}, stored ${got === undefined ? 'nothing' : JSON.stringify(got)}`);
+      }
+    }
+    if (booked.length === 0) throw new Error(`nothing changed from "${step.since}" to "${step.stillBooked}": no booking to look for`);
+    if (lost.length) throw new Error(`of ${booked.length} values booked, ${lost.length} are not stored:\n  ${lost.join('\n  ')}`);
   },
 
   async editFile(s, step) {
@@ -153,7 +262,7 @@ const ACTIONS = {
 };
 
 function actionOf(step) {
-  const names = Object.keys(step).filter((k) => !['why', 'timeout', 'is', 'set', 'ms'].includes(k));
+  const names = Object.keys(step).filter((k) => !['why', 'timeout', 'is', 'set', 'ms', 'within', 'while', 'max'].includes(k));
   const known = names.filter((k) => k in ACTIONS);
   if (known.length !== 1) throw new Error(`a step has one action of ${Object.keys(ACTIONS).join(', ')}: ${describe(step)}`);
   return known[0];
@@ -164,8 +273,20 @@ function describe(step) {
   return JSON.stringify(rest, (k, v) => (v instanceof RegExp ? String(v) : v));
 }
 
+function check(steps) {
+  for (const step of steps) {
+    const action = actionOf(step);
+    if (action === 'repeat') {
+      if (!(step.max >= 1) || !step.while || actionOf(step.while) !== 'colour') {
+        throw new Error(`a repeat has a colour step as its while and a max: ${describe(step)}`);
+      }
+      check(step.repeat);
+    }
+  }
+}
+
 async function runSteps(session, steps) {
-  steps.forEach(actionOf); // a malformed journey fails before it starts the game
+  check(steps); // a malformed journey fails before it starts the game
   for (const [i, step] of steps.entries()) {
     try {
       await ACTIONS[actionOf(step)](session, step);
@@ -176,4 +297,4 @@ async function runSteps(session, steps) {
   }
 }
 
-module.exports = { runSteps, atPointer, setAtPointer, mismatches, ACTIONS };
+module.exports = { runSteps, atPointer, setAtPointer, mismatches, differences, changedLeaves, ACTIONS };
