@@ -1,6 +1,6 @@
 'use strict';
 const { journey } = require('../lib/journey');
-const { AT, REWARD_VIEW, SAVE, FIRST_RUN, GEMS_FOR_A_MEGA_BOX, MEGA_BOX_BOOKED } = require('./common');
+const { AT, REWARD_VIEW, MAIN_MENU, SAVE, FIRST_RUN, GEMS_FOR_A_MEGA_BOX, MEGA_BOX_BOOKED } = require('./common');
 
 // The drops of a roll decide how many stages there are: the first opening is tapped through
 // one stage at a time for as long as the reward view shows, the second skipped to its summary.
@@ -8,6 +8,7 @@ journey('a mega box opened through every stage, and one skipped to its summary',
   { open: true },
   ...FIRST_RUN,
   ...GEMS_FOR_A_MEGA_BOX,
+  { ...MAIN_MENU },
   { tap: AT.megaBoxButton },
   { pause: 800 },
   { shot: 'box-closed' },
@@ -18,6 +19,7 @@ journey('a mega box opened through every stage, and one skipped to its summary',
   { ...REWARD_VIEW, timeout: 10000, why: 'the burst ends on the first item' },
   { pause: 300 },
   { repeat: [{ shot: 'box-stage-{n}' }, { tap: AT.reward }, { pause: 700 }], while: REWARD_VIEW, max: 16 },
+  { ...MAIN_MENU, why: 'the last stage closes the box screen' },
   { shot: 'box-done' },
   { file: SAVE, is: MEGA_BOX_BOOKED, why: 'one opening, not a second one from a tap too many' },
   { tap: AT.megaBoxButton },
@@ -28,10 +30,8 @@ journey('a mega box opened through every stage, and one skipped to its summary',
   { pause: 800 },
   { shot: 'box-summary' },
   { tap: AT.summaryOk },
-  { pause: 800 },
-  { shot: 'box-after-summary' },
-  { backGesture: true, why: 'the back gesture closes the box screen' },
-  { pause: 800 },
+  { ...MAIN_MENU },
+  { pause: 500 },
   { shot: 'main-menu-after-boxes' },
   { file: SAVE, is: { '/trophySave': 90, '/SaveToken': 300 } },
 ]);

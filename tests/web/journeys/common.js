@@ -8,6 +8,7 @@ const AT = Object.freeze({
   nameInput: [540, 830],
   nameConfirm: [540, 1055],
   megaBoxButton: [880, 1720],
+  trophyRoadButton: [135, 1225],
   closedBox: [540, 950],
   reward: [540, 700],
   skip: [900, 1805],
@@ -15,9 +16,11 @@ const AT = Object.freeze({
   skipEdge: [800, 1805], // the Skip button beside its label
 });
 
-// The box screen's reward view shows (its Skip button's colour), as opposed to its closed box,
-// its summary or the main menu.
+// Which screen shows, told by the colour at the Skip button's place: the box screen's reward
+// view (the button), or the main menu (its mega box button there), as opposed to a closed box
+// or a summary.
 const REWARD_VIEW = { colour: AT.skipEdge, is: [223, 110, 233] };
+const MAIN_MENU = { colour: AT.skipEdge, is: [175, 53, 64] };
 
 const SAVE = '/data/currentBaseSkirmer.json';
 const PRIVACY_ADDRESS = /^https:\/\/skirmbox\.example\/privacy$/;
@@ -38,16 +41,16 @@ const FIRST_RUN = [
   { pause: 800, why: 'the name panel fades out' },
 ];
 
-// A mega box costs 80 gems and a first run has 20: enough for two.
+// A mega box costs 80 gems and a first run has 20: enough for three.
 const GEMS_FOR_A_MEGA_BOX = [
-  { editFile: SAVE, set: { '/gems': 200 } },
+  { editFile: SAVE, set: { '/gems': 300 } },
   { log: /^first frame drawn /, timeout: 60000 },
   { pause: 3500, why: 'the loading screen again' },
-  { file: SAVE, is: { '/gems': 200, '/NamePlayer': NAME } },
+  { file: SAVE, is: { '/gems': 300, '/NamePlayer': NAME } },
 ];
 
 // What every mega box opening books before its roll (its trophies and pass tokens), from a
 // player who had none.
 const MEGA_BOX_BOOKED = { '/trophySave': 45, '/SaveToken': 150 };
 
-module.exports = { AT, REWARD_VIEW, SAVE, PRIVACY_ADDRESS, NAME, FIRST_RUN, GEMS_FOR_A_MEGA_BOX, MEGA_BOX_BOOKED };
+module.exports = { AT, REWARD_VIEW, MAIN_MENU, SAVE, PRIVACY_ADDRESS, NAME, FIRST_RUN, GEMS_FOR_A_MEGA_BOX, MEGA_BOX_BOOKED };

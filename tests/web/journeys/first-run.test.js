@@ -1,6 +1,6 @@
 'use strict';
 const { journey } = require('../lib/journey');
-const { AT, SAVE, PRIVACY_ADDRESS, NAME } = require('./common');
+const { AT, MAIN_MENU, SAVE, PRIVACY_ADDRESS, NAME } = require('./common');
 
 journey('first run: the policy, a name, the main menu', [
   { open: true },
@@ -22,7 +22,17 @@ journey('first run: the policy, a name, the main menu', [
   { tap: AT.nameConfirm },
   { file: SAVE, is: { '/NamePlayer': NAME, '/IsNamePanel': true } },
   { pause: 800, why: 'the name panel fades out' },
+  { ...MAIN_MENU },
   { shot: 'main-menu' },
+  { tap: AT.trophyRoadButton },
+  { ...MAIN_MENU, not: true, why: 'the trophy road opens over the main menu' },
+  { pause: 800 },
+  { shot: 'trophy-road' },
+  { drag: [[900, 800], [200, 800]], ms: 250, why: 'a flick along the road' },
+  { pause: 800 },
+  { shot: 'trophy-road-flicked' },
+  { backGesture: true, why: 'the back gesture closes the top view' },
+  { ...MAIN_MENU, timeout: 5000, why: 'the trophy road closed' },
   { reload: true },
   { log: /^first frame drawn /, timeout: 60000 },
   { pause: 3500 },

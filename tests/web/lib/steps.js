@@ -23,7 +23,8 @@
 //                                           the round of the repeat it is in, from 1)
 //   { colour: [X, Y], is: [R, G, B], within: 40 }
 //                                           wait until the phone shows about that colour at
-//                                           a design point (each channel within `within`)
+//                                           a design point (each channel within `within`);
+//                                           with `not: true`, until it shows another one
 //   { repeat: [STEPS], while: COLOUR_STEP, max: N }
 //                                           run STEPS again and again as long as the colour
 //                                           step holds (looked at once before each round);
@@ -50,7 +51,7 @@ const DEFAULT_TIMEOUT = 15000;
 
 function colourMatches(seen, step) {
   const within = step.within ?? 40;
-  return seen.every((channel, i) => Math.abs(channel - step.is[i]) <= within);
+  return seen.every((channel, i) => Math.abs(channel - step.is[i]) <= within) !== Boolean(step.not);
 }
 
 // Polls read(page) until done(value), or fails saying what was last read.
@@ -187,7 +188,8 @@ const ACTIONS = {
   pause: (s, step) => new Promise((resolve) => setTimeout(resolve, step.pause)),
   shot: (s, step) => shot(s.page, step.shot.replace('{n}', String(s.round || 0))),
   colour: (s, step) => waitInPage(s, step, (page) => colourAtDesign(page, step.colour[0], step.colour[1]),
-    (seen) => colourMatches(seen, step), (seen) => `the phone shows ${JSON.stringify(seen)} at ${step.colour}, not about ${JSON.stringify(step.is)}`),
+    (seen) => colourMatches(seen, step),
+    (seen) => `the phone shows ${JSON.stringify(seen)} at ${step.colour}, ${step.not ? 'still' : 'not'} about ${JSON.stringify(step.is)}`),
 
   async repeat(s, step) {
     const outer = s.round;
@@ -262,7 +264,7 @@ const ACTIONS = {
 };
 
 function actionOf(step) {
-  const names = Object.keys(step).filter((k) => !['why', 'timeout', 'is', 'set', 'ms', 'within', 'while', 'max'].includes(k));
+  const names = Object.keys(step).filter((k) => !['why', 'timeout', 'is', 'set', 'ms', 'within', 'not', 'while', 'max'].includes(k));
   const known = names.filter((k) => k in ACTIONS);
   if (known.length !== 1) throw new Error(`a step has one action of ${Object.keys(ACTIONS).join(', ')}: ${describe(step)}`);
   return known[0];
