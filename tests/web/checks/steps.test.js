@@ -3,7 +3,9 @@
 // pointer, and the order in which the game's lines are waited for.
 const test = require('node:test');
 const assert = require('node:assert/strict');
-const { atPointer, setAtPointer, mismatches, differences, changedLeaves, runSteps } = require('../lib/steps');
+const { runSteps } = require('../lib/steps');
+const { atPointer, setAtPointer, mismatches } = require('../lib/json-pointer');
+const { differences, changedLeaves } = require('../lib/data-changes');
 const { GameLog } = require('../lib/game-log');
 
 test('JSON pointers read and change the stored document as RFC 6901 says', () => {
@@ -16,6 +18,8 @@ test('JSON pointers read and change the stored document as RFC 6901 says', () =>
   assert.equal(atPointer(doc, '/f/x'), undefined);
   assert.throws(() => atPointer(doc, 'a'), /starts with/);
   setAtPointer(doc, '/a/d~0e/0', 11);
+  setAtPointer(doc, '/a/b~1c', 2);
+  assert.equal(doc.a['b/c'], 2);
   assert.deepEqual(doc.a['d~e'], [11, 20]);
   assert.throws(() => setAtPointer(doc, '/missing/x', 1), /parent/);
 });

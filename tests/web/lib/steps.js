@@ -46,6 +46,8 @@
 const assert = require('node:assert/strict');
 const { tapDesign, dragDesign, colourAtDesign, waitForLog, shot } = require('./game-page');
 const { readDataFolder, readDataJSON, writeDataFile } = require('./data-folder');
+const { atPointer, setAtPointer, mismatches } = require('./json-pointer');
+const { differences, changedLeaves, parsed } = require('./data-changes');
 
 const DEFAULT_TIMEOUT = 15000;
 
@@ -63,96 +65,6 @@ async function waitInPage(session, step, read, done, say) {
     if (Date.now() > deadline) throw new Error(say(value));
     await new Promise((resolve) => setTimeout(resolve, 100));
   }
-}
-
-function pointerTokens(pointer) {
-  if (pointer === '') return [];
-  if (!pointer.startsWith('/')) throw new Error(`a JSON pointer starts with "/": ${pointer}`);
-  return pointer.slice(1).split('/').map((t) => t.replace(/~1/g, '/').replace(/~0/g, '~'));
-}
-
-// The value at pointer, or undefined when the document has none there.
-function atPointer(document, pointer) {
-  let value = document;
-  for (const token of pointerTokens(pointer)) {
-    if (value === null || typeof value !== 'object' || !Object.hasOwn(value, token)) return undefined;
-    value = value[token];
-  }
-  return value;
-}
-
-function setAtPointer(document, pointer, newValue) {
-  const tokens = pointerTokens(pointer);
-  if (tokens.length === 0) throw new Error('cannot replace the whole document');
-  const last = tokens.pop();
-  const parent = atPointer(document, tokens.length ? '/' + tokens.join('/') : '');
-  if (parent === null || typeof parent !== 'object') throw new Error(`nothing at ${pointer}'s parent`);
-  parent[last] = newValue;
-}
-
-// What of `expected` (pointer -> value) the document does not hold, as "POINTER: got X".
-function mismatches(document, expected) {
-  const wrong = [];
-  for (const [pointer, value] of Object.entries(expected)) {
-    const got = document === null ? undefined : atPointer(document, pointer);
-    try {
-      assert.deepStrictEqual(got, value);
-    } catch {
-      wrong.push(`${pointer}: expected ${JSON.stringify(value)}, got ${got === undefined ? 'nothing' : JSON.stringify(got)}`);
-    }
-  }
-  return wrong;
-}
-
-// Where two JSON values differ, as "POINTER: OLD -> NEW", at most `limit` of them.
-function jsonDifferences(before, after, pointer = '', out = [], limit = 12) {
-  if (out.length >= limit) return out;
-  const isObject = (v) => v !== null && typeof v === 'object';
-  if (isObject(before) && isObject(after) && Array.isArray(before) === Array.isArray(after)) {
-    for (const key of new Set([...Object.keys(before), ...Object.keys(after)])) {
-      jsonDifferences(before[key], after[key], `${pointer}/${String(key).replace(/~/g, '~0').replace(/\//g, '~1')}`, out, limit);
-    }
-  } else if (JSON.stringify(before) !== JSON.stringify(after)) {
-    const say = (v) => (v === undefined ? 'nothing' : JSON.stringify(v));
-    out.push(`${pointer || '(the whole document)'}: ${say(before)} -> ${say(after)}`);
-  }
-  return out;
-}
-
-// Every leaf value of `after` that is not the same in `before`, with its pointer.
-function changedLeaves(before, after, pointer = '', out = []) {
-  const isObject = (v) => v !== null && typeof v === 'object';
-  if (isObject(after) && isObject(before) && Array.isArray(before) === Array.isArray(after)) {
-    for (const key of Object.keys(after)) {
-      changedLeaves(before[key], after[key], `${pointer}/${String(key).replace(/~/g, '~0').replace(/\//g, '~1')}`, out);
-    }
-  } else if (JSON.stringify(before) !== JSON.stringify(after)) {
-    out.push({ pointer, value: after });
-  }
-  return out;
-}
-
-function parsed(text) {
-  try {
-    return { json: JSON.parse(text) };
-  } catch {
-    return null;
-  }
-}
-
-// What changed between two sets of stored files (path -> text), a line each.
-function differences(before, after) {
-  const lines = [];
-  for (const file of [...new Set([...Object.keys(before), ...Object.keys(after)])].sort()) {
-    if (!(file in after)) lines.push(`${file}: gone`);
-    else if (!(file in before)) lines.push(`${file}: new`);
-    else if (before[file] !== after[file]) {
-      const [a, b] = [parsed(before[file]), parsed(after[file])];
-      if (a && b) lines.push(...jsonDifferences(a.json, b.json).map((d) => `${file} ${d}`));
-      else lines.push(`${file}: ${before[file].length} -> ${after[file].length} characters`);
-    }
-  }
-  return lines;
 }
 
 // Every stored file's text (folders left out), by path.
@@ -299,4 +211,4 @@ async function runSteps(session, steps) {
   }
 }
 
-module.exports = { runSteps, atPointer, setAtPointer, mismatches, differences, changedLeaves, ACTIONS };
+module.exports = { runSteps, ACTIONS };
