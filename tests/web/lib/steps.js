@@ -15,7 +15,8 @@
 //   { back: true }                          the game's back action: Module._skirmbox_back()
 //   { backGesture: true }                   the browser's back (the phone's gesture or key)
 //   { opened: /REGEX/ }                     wait until the page asked to open an address
-//                                           matching it in a new tab (window.open)
+//                                           matching it in a new tab (window.open), then
+//                                           close that tab and come back to the game
 //   { sound: 'running' }                    wait until the page's newest sound context is in
 //                                           that state ('none' when it made none)
 //   { pause: MS }                           let an animation play (asserts nothing)
@@ -93,8 +94,14 @@ const ACTIONS = {
   key: (s, step) => s.page.keyboard.press(step.key),
   back: (s) => s.page.evaluate(() => Module._skirmbox_back()),
   backGesture: (s, step) => s.page.goBack({ waitUntil: 'commit', timeout: step.timeout || DEFAULT_TIMEOUT }),
-  opened: (s, step) => waitInPage(s, step, (page) => page.evaluate(() => window.__skirmboxWatch.opened),
-    (urls) => urls.some((u) => step.opened.test(u)), (urls) => `the page opened ${urls.length ? urls.join(', ') : 'nothing'}`),
+  async opened(s, step) {
+    await waitInPage(s, step, (page) => page.evaluate(() => window.__skirmboxWatch.opened),
+      (urls) => urls.some((u) => step.opened.test(u)), (urls) => `the page opened ${urls.length ? urls.join(', ') : 'nothing'}`);
+    // The player comes back from the new tab: while it is in front, the game's tab is in
+    // the background, where the browser holds its frames back.
+    for (const other of s.context.pages()) if (other !== s.page) await other.close();
+    await s.page.bringToFront();
+  },
   sound: (s, step) => waitInPage(s, step, (page) => page.evaluate(() => window.__skirmboxWatch.soundState()),
     (state) => state === step.sound, (state) => `the newest sound context is ${state}`),
   pause: (s, step) => new Promise((resolve) => setTimeout(resolve, step.pause)),
@@ -202,8 +209,11 @@ function check(steps) {
 async function runSteps(session, steps) {
   check(steps); // a malformed journey fails before it starts the game
   for (const [i, step] of steps.entries()) {
+    const started = Date.now();
     try {
       await ACTIONS[actionOf(step)](session, step);
+      // For whoever writes steps: what each took (SKIRMBOX_WEB_TRACE=1).
+      if (process.env.SKIRMBOX_WEB_TRACE) process.stderr.write(`${Date.now() - started} ms  ${describe(step)}\n`);
     } catch (error) {
       const why = step.why ? ` (${step.why})` : '';
       throw new Error(`step ${i + 1} of ${steps.length}, ${describe(step)}${why}:\n${error.message}`);
