@@ -33,34 +33,49 @@ function options(argv) {
 const probeOf = (page) => page.evaluate(() => ({ ...window.__skirmboxBench, frames: window.__skirmboxBench.frames.length }));
 
 // Waits for the load's figures: the first frame's line, the frame that shows it, and the
-// page's first paint.
-async function loadFigures(page) {
-  await page.waitForFunction(() => window.__skirmboxBench.frameAfterFirstLine !== null, null, { timeout: 120000, polling: 50 });
-  await page.waitForFunction(() => window.__skirmboxBench.firstPaint !== null, null, { timeout: 5000, polling: 50 }).catch(() => {});
-  const p = await probeOf(page);
-  return { firstFrameLine: p.firstFrameLine, frameShown: p.frameAfterFirstLine, firstPaint: p.firstPaint };
+// page's first paint. A page that throws first never gets there: that ends the wait.
+async function loadFigures(session) {
+  const deadline = Date.now() + 120000;
+  let shownAt = null;
+  for (;;) {
+    const p = await probeOf(session.page);
+    if (p.frameAfterFirstLine !== null) shownAt ??= Date.now();
+    // The first paint comes before the first frame or soon after, if the browser reports one.
+    if (shownAt !== null && (p.firstPaint !== null || Date.now() - shownAt > 5000)) {
+      return { firstFrameLine: p.firstFrameLine, frameShown: p.frameAfterFirstLine, firstPaint: p.firstPaint };
+    }
+    if (session.log.errors.length) throw new Error(`the page threw before its first frame: ${session.log.errors[0]}`);
+    if (Date.now() > deadline) throw new Error('no first frame within 120 s');
+    await new Promise((resolve) => setTimeout(resolve, 50));
+  }
 }
 
 // One run on a fresh phone: the first visit, a reload, then the stretch with its frames.
 async function oneRun(site, stretch) {
   const session = await Session.open(site);
   try {
-    await session.context.addInitScript(pageProbe);
-    await session.goto();
-    const first = await loadFigures(session.page);
-    await session.reload();
-    const again = await loadFigures(session.page);
-    await runSteps(session, stretch.before);
-    await session.page.evaluate(() => { window.__skirmboxBench.recording = true; });
-    await runSteps(session, stretch.during);
-    const frames = await session.page.evaluate(() => {
-      window.__skirmboxBench.recording = false;
-      return window.__skirmboxBench.frames;
-    });
-    return { first, again, intervals: intervals(frames) };
+    return await measureRun(session, stretch);
+  } catch (error) {
+    throw new Error(`${site}: ${error.message}\nthe page's last lines:\n${session.log.tail()}`);
   } finally {
     await session.close();
   }
+}
+
+async function measureRun(session, stretch) {
+  await session.context.addInitScript(pageProbe);
+  await session.goto();
+  const first = await loadFigures(session);
+  await session.reload();
+  const again = await loadFigures(session);
+  await runSteps(session, stretch.before);
+  await session.page.evaluate(() => { window.__skirmboxBench.recording = true; });
+  await runSteps(session, stretch.during);
+  const frames = await session.page.evaluate(() => {
+    window.__skirmboxBench.recording = false;
+    return window.__skirmboxBench.frames;
+  });
+  return { first, again, intervals: intervals(frames) };
 }
 
 async function measureSite(label, site, stretch, runs) {
