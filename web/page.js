@@ -284,6 +284,10 @@ var Module = (function () {
       console.warn(line);
       watch(line);
     },
+    // The game's store is held by another tab of this site (see BrowserStorage.js).
+    onStoreHeld: function () {
+      fail('Skirmbox is open in another tab', 'Close the other tab or window of this game, then reload this one.');
+    },
     onAbort: function (reason) {
       if (started) fail('Skirmbox stopped', 'The game stopped on an error.', plain(reason));
       else fail('Skirmbox could not start', 'The game could not be loaded. Check the connection and reload; if it fails again, this browser may be too old for it.', plain(reason));

@@ -57,7 +57,14 @@ Module['skirmboxStorage'] = (function () {
     FS.mkdirTree(folder);
     holdTheStore().then(function (held) {
       if (!held) {
-        abort('Skirmbox is already open in another tab or window of this browser; close that one first.');
+        // The game never starts here: the page says why.
+        const why = 'Skirmbox is already open in another tab or window of this browser; close that one first.';
+        if (typeof Module['onStoreHeld'] === 'function') {
+          err('storage: ' + why);
+          Module['onStoreHeld']();
+        } else {
+          abort(why);
+        }
         return new Promise(function () {});
       }
       return openDatabase();
