@@ -26,7 +26,7 @@ int main()
     const Uint64 started = SDL_GetTicks64();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return 1;
     double w = 390, h = 844;
-    emscripten_get_element_css_size("#screen", &w, &h);
+    emscripten_get_element_css_size("#canvas", &w, &h);
     SDL_Window* window = SDL_CreateWindow("Empty", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(w),
                                           static_cast<int>(h), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
