@@ -44,6 +44,13 @@
 //   { editFile: PATH, set: { POINTER: VALUE } }
 //                                           with no game running, change the stored JSON file
 //                                           and open the game again
+//   { writeFile: PATH, text: 'TEXT' }       with no game running, store TEXT as the file PATH
+//                                           and open the game again
+//   { fileLike: /REGEX/, text: 'TEXT' }     wait until a stored file whose path matches holds
+//                                           exactly TEXT
+//   { secondTab: /REGEX/ }                  open the game in a second tab while this one
+//                                           plays, wait until that tab's page says something
+//                                           matching, close it and come back
 const assert = require('node:assert/strict');
 const { tapDesign, dragDesign, colourAtDesign, waitForLog, shot } = require('./game-page');
 const { readDataFolder, readDataJSON, writeDataFile } = require('./data-folder');
@@ -172,6 +179,28 @@ const ACTIONS = {
     if (lost.length) throw new Error(`of ${booked.length} values booked, ${lost.length} are not stored:\n  ${lost.join('\n  ')}`);
   },
 
+  async writeFile(s, step) {
+    await s.leaveGame((page) => writeDataFile(page, step.writeFile, Buffer.from(step.text, 'utf8')));
+  },
+
+  async fileLike(s, step) {
+    await waitInPage(s, step, (page) => fileContents(page),
+      (files) => Object.entries(files).some(([file, text]) => step.fileLike.test(file) && text === step.text),
+      (files) => `no stored file like ${step.fileLike} holds ${JSON.stringify(step.text)}; stored: ${Object.keys(files).join(', ')}`);
+  },
+
+  async secondTab(s, step) {
+    const other = await s.context.newPage();
+    try {
+      await other.goto(s.url, { waitUntil: 'load' });
+      await waitInPage({ page: other }, step, (page) => page.evaluate(() => document.body.innerText),
+        (text) => step.secondTab.test(text), (text) => `the second tab says ${JSON.stringify(text.slice(0, 300))}`);
+    } finally {
+      await other.close();
+    }
+    await s.page.bringToFront();
+  },
+
   async editFile(s, step) {
     await s.leaveGame(async (page) => {
       const document = await readDataJSON(page, step.editFile);
@@ -183,7 +212,7 @@ const ACTIONS = {
 };
 
 function actionOf(step) {
-  const names = Object.keys(step).filter((k) => !['why', 'timeout', 'is', 'set', 'ms', 'within', 'not', 'while', 'max'].includes(k));
+  const names = Object.keys(step).filter((k) => !['why', 'timeout', 'is', 'set', 'ms', 'within', 'not', 'while', 'max', 'text'].includes(k));
   const known = names.filter((k) => k in ACTIONS);
   if (known.length !== 1) throw new Error(`a step has one action of ${Object.keys(ACTIONS).join(', ')}: ${describe(step)}`);
   return known[0];
