@@ -12,6 +12,8 @@
 //   { tap: [X, Y] }                         a finger's tap at a design point (1080 x 1920)
 //   { drag: [[X, Y], [X, Y]], ms: 300 }     a finger moved from one design point to another
 //   { type: 'TEXT' } { key: 'Enter' }       the keyboard
+//   { insertText: 'TEXT' }                  text as a phone's on-screen keyboard sends it:
+//                                           input events, no keys
 //   { back: true }                          the game's back action: Module._skirmbox_back()
 //   { backGesture: true }                   the browser's back (the phone's gesture or key)
 //   { opened: /REGEX/ }                     wait until the page asked to open an address
@@ -99,6 +101,7 @@ const ACTIONS = {
   drag: (s, step) => dragDesign(s.page, step.drag[0], step.drag[1], step.ms),
   type: (s, step) => s.page.keyboard.type(step.type),
   key: (s, step) => s.page.keyboard.press(step.key),
+  insertText: (s, step) => s.page.keyboard.insertText(step.insertText),
   back: (s) => s.page.evaluate(() => Module._skirmbox_back()),
   backGesture: (s, step) => s.page.goBack({ waitUntil: 'commit', timeout: step.timeout || DEFAULT_TIMEOUT }),
   async opened(s, step) {
