@@ -2,7 +2,6 @@
 
 #include "engine/DataDir.h"
 #include "engine/Json.h"
-#include "engine/PlatformServices.h"
 #include "engine/RegularFile.h"
 #include "engine/UserFolders.h"
 #include "frontend/sdl/BrowserLoop.h"
@@ -17,9 +16,7 @@
 #include <malloc.h>
 #endif
 #include <iostream>
-#include <limits>
 #include <memory>
-#include <mutex>
 #include <string_view>
 
 namespace skirmbox::sdl {
