@@ -9,7 +9,15 @@ Module['skirmboxStorage'] = (function () {
   const storeName = 'files';
   let database = null;
   let unavailable = 'the browser storage is not open yet';
-  let pending = 0;
+  // When each write still on its way was sent, oldest first (they end in that order).
+  const sentAt = [];
+  // A write the browser has not finished after this long holds the game no longer: a game
+  // that stopped for good would be worse than a frame shown early. (If the write then fails,
+  // the next save says so.)
+  const longestHoldMs = 3000;
+  // One the browser has not finished after this long is abandoned (aborted, so that it can
+  // never land after a later one) and counts as failed.
+  const longestWriteMs = 10000;
   let queue = Promise.resolve();
   const failures = new Map();
 
@@ -92,11 +100,19 @@ Module['skirmboxStorage'] = (function () {
     if (!database) return Promise.reject(new Error(unavailable));
     return new Promise(function (resolve, reject) {
       const transaction = database.transaction(storeName, 'readwrite', { durability: 'strict' });
+      let late = false;
+      const timer = setTimeout(function () {
+        late = true;
+        try { transaction.abort(); } catch (finished) { /* it ended meanwhile */ }
+      }, longestWriteMs);
       const store = transaction.objectStore(storeName);
       if (bytes) store.put(bytes, name);
       else store.delete(name);
-      transaction.oncomplete = function () { resolve(); };
-      transaction.onerror = transaction.onabort = function () { reject(transaction.error || new Error('the write was abandoned')); };
+      transaction.oncomplete = function () { clearTimeout(timer); resolve(); };
+      transaction.onerror = transaction.onabort = function () {
+        clearTimeout(timer);
+        reject(late ? new Error('the browser did not finish the write in time') : transaction.error || new Error('the write was abandoned'));
+      };
     });
   }
 
@@ -108,15 +124,17 @@ Module['skirmboxStorage'] = (function () {
     } catch (gone) {
       // removed, or renamed away: the record goes too
     }
-    ++pending;
+    sentAt.push(Date.now());
     queue = queue.then(function () { return write(name, bytes); }).then(function () {
       failures.delete(name);
     }, function (error) {
-      const reason = String((error && (error.name || error.message)) || error);
+      // The browser's own failures are known by their names (QuotaExceededError); ours say why.
+      const named = error && error.name && error.name !== 'Error';
+      const reason = String((error && (named ? error.name : error.message)) || error);
       failures.set(name, reason);
       err('storage: ' + name + ' was not kept: ' + reason);
     }).finally(function () {
-      --pending;
+      sentAt.shift();
     });
   }
 
@@ -131,5 +149,9 @@ Module['skirmboxStorage'] = (function () {
   else if (typeof Module['preRun'] === 'function') Module['preRun'] = [Module['preRun']];
   Module['preRun'].push(load);
 
-  return { keep: keep, busy: function () { return pending > 0; }, takeFailure: takeFailure };
+  function busy() {
+    return sentAt.length > 0 && Date.now() - sentAt[0] < longestHoldMs;
+  }
+
+  return { keep: keep, busy: busy, takeFailure: takeFailure };
 })();

@@ -50,6 +50,9 @@
 //                                           and open the game again
 //   { fileLike: /REGEX/, text: 'TEXT' }     wait until a stored file whose path matches holds
 //                                           exactly TEXT
+//   { stallStore: true }                    from now on the page's IndexedDB writes never
+//                                           finish (until aborted), as a browser that hangs;
+//                                           no data step can read the store after it
 //   { secondTab: /REGEX/ }                  open the game in a second tab while this one
 //                                           plays, wait until that tab's page says something
 //                                           matching, close it and come back
@@ -191,6 +194,16 @@ const ACTIONS = {
       (files) => Object.entries(files).some(([file, text]) => step.fileLike.test(file) && text === step.text),
       (files) => `no stored file like ${step.fileLike} holds ${JSON.stringify(step.text)}; stored: ${Object.keys(files).join(', ')}`);
   },
+
+  stallStore: (s) => s.page.evaluate(() => {
+    IDBDatabase.prototype.transaction = function () {
+      const stalled = {
+        objectStore: () => ({ put() {}, delete() {} }),
+        abort() { setTimeout(() => stalled.onabort && stalled.onabort()); },
+      };
+      return stalled;
+    };
+  }),
 
   async secondTab(s, step) {
     const other = await s.context.newPage();
