@@ -3,44 +3,22 @@
 #include <algorithm>
 #include <map>
 #include <string>
-#include "SdlTestSupport.h"
+#include "GameViewTest.h"
 #include "boxes/BoxController.h"
 #include "boxes/Drop.h"
-#include "frontend/headless/ContentLoader.h"
-#include "frontend/sdl/SceneView.h"
-#include "scene/Content.h"
-#include "scene/GameScene.h"
 #include "state/JSONScript.h"
 
 namespace skirmbox {
 namespace {
 
-class OpeningMotionTest : public testing::SdlTest {
+class OpeningMotionTest : public testing::GameViewTest {
 protected:
     void SetUp() override
     {
-        SdlTest::SetUp();
-        game = std::make_unique<GameScene>(p.platform, content);
-        game->start();
-        art = std::make_unique<sdl::Art>(&content, fonts.get());
-        view = std::make_unique<sdl::SceneView>(game->scene(), renderer, *fonts, *art);
-        view->setWindow(window);
-        for (const char* firstRun : {"PolicyPanel", "NamePanel"}) game->scene().root().find(firstRun)->hide();
-    }
-    void TearDown() override
-    {
-        view.reset();
-        art.reset();
-        game.reset();
-        SdlTest::TearDown();
+        GameViewTest::SetUp();
+        for (const char* firstRun : {"PolicyPanel", "NamePanel"}) object(firstRun).hide();
     }
 
-    void advance(double seconds)
-    {
-        now += seconds;
-        game->scene().runUntil(engine::secondsToTicks(now));
-        view->draw(now);
-    }
     void press(engine::SceneObject& target)
     {
         engine::Rect where;
@@ -97,13 +75,6 @@ protected:
         for (std::size_t i = 0; i < a.size() && i < b.size(); ++i) differ += a[i] != b[i];
         return static_cast<double>(differ) / static_cast<double>(std::max<std::size_t>(1, a.size()));
     }
-
-    testing::TestPlatform p;
-    Content content = headless::builtInContent();
-    std::unique_ptr<GameScene> game;
-    std::unique_ptr<sdl::Art> art;
-    std::unique_ptr<sdl::SceneView> view;
-    double now = 0;
 };
 
 // Three boxes of one kind in a row: each opening's frames move from one to the next and

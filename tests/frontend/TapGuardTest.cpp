@@ -1,44 +1,19 @@
 // In the window, a quick tap right after a screen closes does not land on what the screen
 // revealed: a tap on the main menu made as the exchange closes does nothing. A moment later
 // the menu takes taps again.
-#include "SdlTestSupport.h"
-#include "frontend/headless/ContentLoader.h"
-#include "frontend/sdl/SceneView.h"
-#include "scene/Content.h"
-#include "scene/GameScene.h"
-
-#include <memory>
+#include "GameViewTest.h"
 
 namespace skirmbox {
 namespace {
 
-class TapGuardTest : public testing::SdlTest {
+class TapGuardTest : public testing::GameViewTest {
 protected:
     void SetUp() override
     {
-        SdlTest::SetUp();
-        game = std::make_unique<GameScene>(p.platform, content);
-        game->start();
-        art = std::make_unique<sdl::Art>(&content, fonts.get());
-        view = std::make_unique<sdl::SceneView>(game->scene(), renderer, *fonts, *art);
-        view->setWindow(window);
+        GameViewTest::SetUp();
         for (const char* firstRun : {"Loading", "PolicyPanel", "NamePanel"}) object(firstRun).hide();
         object("MainMenu").show();
         advance(1);
-    }
-    void TearDown() override
-    {
-        view.reset();
-        art.reset();
-        game.reset();
-        SdlTest::TearDown();
-    }
-    engine::SceneObject& object(const char* name) { return *game->scene().root().find(name); }
-    void advance(double seconds)
-    {
-        now += seconds;
-        game->scene().runUntil(engine::secondsToTicks(now));
-        view->draw(now);
     }
     void tapAt(float x, float y)
     {
@@ -53,12 +28,6 @@ protected:
         tapAt(where.x + where.w / 2, where.y + where.h / 2);
     }
 
-    testing::TestPlatform p;
-    Content content = headless::builtInContent();
-    std::unique_ptr<GameScene> game;
-    std::unique_ptr<sdl::Art> art;
-    std::unique_ptr<sdl::SceneView> view;
-    double now = 0;
 };
 
 TEST_F(TapGuardTest, ATapAsAScreenClosesDoesNotReachTheMenuUnderIt)

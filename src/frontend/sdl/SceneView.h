@@ -167,6 +167,8 @@ private:
     bool stretchBeforehand(int w, int h, const SDL_FRect& to, bool steady) const;
     // The text in a colour and alpha (see Mod).
     const Texture* textTexture(Face face, int px, const std::string& text, Mod tint);
+    // Files a texture just made in the cache under `key`, blended and smoothly scaled.
+    Texture& cache(const std::string& key, const Texture& made);
     // Records where the texture's pixels are (see Texture).
     void measure(Texture& t, const void* pixels, int pitch, Uint32 format) const;
     const TextLayout& fitText(const std::string& text, Face face, int px, int w, int h);

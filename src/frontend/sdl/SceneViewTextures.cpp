@@ -75,12 +75,17 @@ const SceneView::Texture* SceneView::artTexture(const std::string& key, int w, i
         SDL_DestroyTexture(t);
         return nullptr;
     }
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-    found = textures_.emplace(fullKey, made).first;
-    if (madeNow_) madeNow_->push_back(fullKey);
-    found->second.lastUsed = drawCount_;
-    return &found->second;
+    return &cache(fullKey, made);
+}
+
+SceneView::Texture& SceneView::cache(const std::string& key, const Texture& made)
+{
+    SDL_SetTextureBlendMode(made.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(made.texture, SDL_ScaleModeLinear);
+    Texture& kept = textures_.emplace(key, made).first->second;
+    if (madeNow_) madeNow_->push_back(key);
+    kept.lastUsed = drawCount_;
+    return kept;
 }
 
 bool SceneView::paintInto(SDL_Texture* t, Texture& made, int w, int h, const Painter& paint, const SDL_Rect* stretchTo,
@@ -284,10 +289,7 @@ const SceneView::Texture* SceneView::textTexture(Face face, int px, const std::s
         }
         SDL_FreeSurface(s);
         if (!t) return nullptr;
-        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-        found = textures_.emplace(key, made).first;
-        if (madeNow_) madeNow_->push_back(key);
+        return &cache(key, made);
     }
     found->second.lastUsed = drawCount_;
     return &found->second;
