@@ -79,8 +79,10 @@ import sys
 size, renderer, presents_path, taps_path = sys.argv[1:5]
 presents = [int(l.split()[1]) for l in open(presents_path) if l.startswith("present")]
 taps = [(int(l.split()[1]), l.split()[2]) for l in open(taps_path) if l.startswith("tap")]
-# Frames while something moves: an interval over 250 ms is the window asleep, not a frame.
-intervals = sorted((b - a) / 1e6 for a, b in zip(presents, presents[1:]) if b - a < 250e6)
+# Frames while something moves, from the first tap on (the loading screen, and its repaint at
+# the size the window is given, are not play): an interval over 250 ms is the window asleep.
+played = [p for p in presents if taps and p > taps[0][0]]
+intervals = sorted((b - a) / 1e6 for a, b in zip(played, played[1:]) if b - a < 250e6)
 def pct(v, q):
     return v[min(len(v) - 1, int(q * len(v)))] if v else float("nan")
 # From each tap to the window's next frame (the first that shows the tap).

@@ -171,13 +171,17 @@ TEST_F(SceneViewTest, AScreenThatBlocksTapsKeepsThemFromWhatLiesUnderIt)
 
 // What lies under an opaque screen over the whole stage is left out; under a translucent
 // one, or one that leaves part of the stage, it shows as it did.
-TEST_F(SceneViewTest, OnlyAnOpaqueScreenOverTheWholeStageHidesWhatLiesUnderIt)
+// What lies under an opaque screen, or under a backdrop picture drawn whole over the stage,
+// is neither painted nor drawn; anything that lets it show through must not hide it.
+TEST_F(SceneViewTest, OnlyAnOpaqueScreenOrBackdropOverTheWholeStageHidesWhatLiesUnderIt)
 {
     Panel& under = scene.root().add<Panel>("Under");
     under.layout = {100, 100, 300, 300};
     under.style.fill = {1, 0, 0, 1};
     Panel& screen = scene.root().add<Panel>("Screen");
     screen.style.role = "screen";
+    Image& backdrop = scene.root().add<Image>("Backdrop");
+    backdrop.sprite = {"bg/closed"};
     const auto pixelAt = [&](float x, float y) {
         for (int frame = 0; frame < 30; ++frame) view->draw(clock += 0.05); // past the screens' transitions
         SDL_RenderFlush(renderer);
@@ -187,16 +191,29 @@ TEST_F(SceneViewTest, OnlyAnOpaqueScreenOverTheWholeStageHidesWhatLiesUnderIt)
         return pixel;
     };
     struct Case {
+        bool picture; // the backdrop over the stage, else the screen
         Rect layout;
         float alpha;
         float probeY; // at x 250, inside the red panel
         bool redCounts;
     };
-    for (const Case& c : {Case{{0, 0, 1080, 1920}, 1, 250, false}, Case{{0, 0, 1080, 1920}, 0.5f, 250, true},
-                          Case{{0, 200, 1080, 1720}, 1, 150, true}, Case{{0, 200, 1080, 1720}, 1, 250, false}}) {
-        SCOPED_TRACE("screen from y " + std::to_string(c.layout.y) + ", alpha " + std::to_string(c.alpha) + ", at y " + std::to_string(c.probeY));
+    for (const Case& c : {Case{false, {0, 0, 1080, 1920}, 1, 250, false}, Case{false, {0, 0, 1080, 1920}, 0.5f, 250, true},
+                          Case{false, {0, 200, 1080, 1720}, 1, 150, true}, Case{false, {0, 200, 1080, 1720}, 1, 250, false},
+                          Case{true, {0, 0, 1080, 1920}, 1, 250, false}, Case{true, {0, 0, 1080, 1920}, 0.5f, 250, true},
+                          Case{true, {0, 200, 1080, 1720}, 1, 150, true}}) {
+        SCOPED_TRACE(std::string(c.picture ? "backdrop" : "screen") + " from y " + std::to_string(c.layout.y) + ", alpha " +
+                     std::to_string(c.alpha) + ", at y " + std::to_string(c.probeY));
         screen.layout = c.layout;
         screen.style.fill = {0.1f, 0.1f, 0.9f, c.alpha};
+        backdrop.layout = c.layout;
+        backdrop.color = {1, 1, 1, c.alpha};
+        if (c.picture) {
+            screen.hide();
+            backdrop.show();
+        } else {
+            screen.show();
+            backdrop.hide();
+        }
         under.show();
         const Uint32 with = pixelAt(250, c.probeY);
         under.hide();

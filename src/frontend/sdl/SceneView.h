@@ -15,6 +15,7 @@
 #include "frontend/sdl/Motion.h"
 #include "frontend/sdl/Sdl.h"
 #include "frontend/sdl/PictureStore.h"
+#include "frontend/sdl/SpareTextures.h"
 #include "frontend/sdl/WorkerPool.h"
 
 #include <cstdint>
@@ -130,11 +131,15 @@ private:
     void drawPlaced(const Placed& p, double now);
     void drawBackground(const Placed& p, const SDL_Rect& dst, const engine::Style& style);
     const Texture* panelTexture(const Placed& p, const SDL_Rect& dst, const engine::Style& style);
-    // Whether this is an opaque screen over the whole stage, hiding all drawn before it.
+    // Whether this is an opaque screen or backdrop over the whole stage, hiding all drawn
+    // before it.
     bool hidesTheStage(const Placed& p);
     // `steady`: its size is not changing with motion (it may be stretched once, beforehand).
     void drawPicture(const std::string& sprite, const SDL_Rect& dst, const engine::Rect& base, float fill, engine::Color tint, float alpha,
                      float angle, bool steady = true);
+    // The texture drawPicture copies, and from where to where (nullptr for none).
+    const Texture* pictureTexture(const std::string& sprite, const SDL_Rect& dst, const engine::Rect& base, float fill, float angle,
+                                  bool steady, SDL_Rect& from, SDL_FRect& to);
     void drawText(const std::string& text, const engine::Style& style, const SDL_Rect& box, engine::Color colour, float alpha, bool shadow,
                   int insetLeft = 0);
     void drawSlider(const Placed& p, const SDL_Rect& dst);
@@ -173,6 +178,11 @@ private:
     void measure(Texture& t, const void* pixels, int pitch, Uint32 format) const;
     const TextLayout& fitText(const std::string& text, Face face, int px, int w, int h);
     void evict();
+    // What the textures may hold in all, and what the kept and the composed ones hold now;
+    // spares are kept only in the room left.
+    std::size_t textureBudget() const;
+    std::size_t bytesHeld() const;
+    void trimSpares();
     void listAhead(const engine::SceneObject& object, float originX, float originY, const engine::Rect& stage);
     void paintPicturesOf(const Placed& p);
     SDL_Rect pixelRect(const engine::Rect& design) const;
@@ -195,6 +205,7 @@ private:
     FrameRecorder frame_{renderer_, painters_};
     Motion motion_;
     std::unordered_map<std::string, Texture> textures_;
+    SpareTextures spares_;
     std::unordered_map<std::string, TextLayout> layouts_; // fitting text measures every word: once is enough
     std::uint64_t drawCount_ = 0;
     std::vector<Placed> lastPlaced_;

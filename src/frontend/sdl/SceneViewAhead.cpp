@@ -71,10 +71,11 @@ void SceneView::paintPicturesOf(const Placed& p)
         frame_.discard();
         for (const std::string& key : made) {
             if (const auto it = textures_.find(key); it != textures_.end()) {
-                SDL_DestroyTexture(it->second.texture);
+                spares_.letGo(it->second.texture);
                 textures_.erase(it);
             }
         }
+        trimSpares();
     };
     const engine::SceneObject& o = *p.object;
     const SDL_Rect dst = pixelRect(p.rect);

@@ -62,28 +62,56 @@ void SceneView::drawBackground(const Placed& p, const SDL_Rect& dst, const engin
 bool SceneView::hidesTheStage(const Placed& p)
 {
     const engine::Style& style = p.object->style;
-    if (p.object->kind() != ObjectKind::Panel || !hasRole(style, "screen") || byteOf(p.alpha) != 0xff || byteOf(style.fill.a) != 0xff) return false;
+    const bool screen = p.object->kind() == ObjectKind::Panel && hasRole(style, "screen") && byteOf(style.fill.a) == 0xff;
+    const bool backdrop = p.object->kind() == ObjectKind::Image && p.angle == 0 && !hasRole(style, "float") && !hasRole(style, "ease");
+    if ((!screen && !backdrop) || byteOf(p.alpha) != 0xff) return false;
     const SDL_Rect stage = pixelRect({0, 0, kDesignWidth, kDesignHeight});
     const SDL_Rect dst = pixelRect(p.rect);
-    SDL_Rect within;
-    if (!SDL_IntersectRect(&stage, &dst, &within) || !SDL_RectEquals(&within, &stage)) return false;
+    const auto covers = [&](const SDL_Rect& r) {
+        SDL_Rect within;
+        return SDL_IntersectRect(&stage, &r, &within) && SDL_RectEquals(&within, &stage);
+    };
+    if (!covers(dst)) return false;
     setClip(p.clip);
-    const bool clippedAway = clipped_ && (!SDL_IntersectRect(&stage, &clip_, &within) || !SDL_RectEquals(&within, &stage));
-    // The picture itself must be opaque all over (it is painted here once, for the frame).
-    const Texture* t = clippedAway ? nullptr : panelTexture(p, dst, style);
+    const bool clippedAway = clipped_ && !covers(clip_);
     clearClip();
-    return t && t->solid.x == 0 && t->solid.y == 0 && t->solid.w == t->w && t->solid.h == t->h;
+    if (clippedAway) return false;
+    // The picture itself must be opaque all over (it is painted here once, for the frame).
+    const auto opaque = [](const Texture* t, const SDL_Rect& from) {
+        SDL_Rect within;
+        return t && SDL_IntersectRect(&t->solid, &from, &within) && SDL_RectEquals(&within, &from);
+    };
+    if (screen) {
+        const Texture* t = panelTexture(p, dst, style);
+        return t && opaque(t, {0, 0, t->w, t->h});
+    }
+    // A backdrop picture drawn whole and unfaded over the stage hides the screen it is on.
+    const auto& image = static_cast<const engine::Image&>(*p.object);
+    const bool wholeScreen = p.base.w >= kDesignWidth && p.base.h >= kDesignHeight;
+    const std::string sprite = image.sprite.empty() ? (wholeScreen ? "bg/plain" : "") : image.sprite.name;
+    if (byteOf(image.color.a) != 0xff || image.fill() < 1) return false;
+    SDL_Rect from{0, 0, 0, 0};
+    SDL_FRect to{0, 0, 0, 0};
+    return opaque(pictureTexture(sprite, dst, p.base, 1, 0, p.rect.w == p.base.w && p.rect.h == p.base.h, from, to), from);
 }
 
 void SceneView::drawPicture(const std::string& sprite, const SDL_Rect& dst, const Rect& base, float fill, engine::Color tint, float alpha,
                             float angle, bool steady)
 {
-    if (sprite.empty() || dst.w <= 0 || dst.h <= 0 || fill <= 0) return;
+    SDL_Rect from{0, 0, 0, 0};
+    SDL_FRect to{0, 0, 0, 0};
+    if (const Texture* t = pictureTexture(sprite, dst, base, fill, angle, steady, from, to))
+        frame_.copy(*t, &from, to, {byteOf(tint.r), byteOf(tint.g), byteOf(tint.b), byteOf(tint.a * alpha)}, angle);
+}
+
+const SceneView::Texture* SceneView::pictureTexture(const std::string& sprite, const SDL_Rect& dst, const Rect& base, float fill, float angle,
+                                                    bool steady, SDL_Rect& from, SDL_FRect& to)
+{
+    if (sprite.empty() || dst.w <= 0 || dst.h <= 0 || fill <= 0) return nullptr;
     const Viewport v = viewport();
     int w = static_cast<int>(std::lround(base.w * v.scale));
     int h = static_cast<int>(std::lround(base.h * v.scale));
-    SDL_FRect to{static_cast<float>(dst.x), static_cast<float>(dst.y), static_cast<float>(dst.w), static_cast<float>(dst.h)};
-    SDL_Rect from{0, 0, 0, 0};
+    to = {static_cast<float>(dst.x), static_cast<float>(dst.y), static_cast<float>(dst.w), static_cast<float>(dst.h)};
     const bool bar = Art::isBar(sprite);
     if (Art::isBackdrop(sprite)) {
         w = std::max(1, w / 2);
@@ -101,13 +129,13 @@ void SceneView::drawPicture(const std::string& sprite, const SDL_Rect& dst, cons
     const SDL_Rect whole{static_cast<int>(to.x), static_cast<int>(to.y), static_cast<int>(to.w), static_cast<int>(to.h)};
     const bool stretched = !part && angle == 0 && stretchBeforehand(w, h, to, steady);
     const Texture* t = artTexture(key, w, h, paint, stretched ? &whole : nullptr);
-    if (!t) return;
+    if (!t) return nullptr;
     from = {0, 0, t->w, t->h};
     if (part) {
         from.w = std::max(1, static_cast<int>(std::lround(static_cast<float>(w) * fill)));
         to.w *= fill;
     }
-    frame_.copy(*t, &from, to, {byteOf(tint.r), byteOf(tint.g), byteOf(tint.b), byteOf(tint.a * alpha)}, angle);
+    return t;
 }
 
 void SceneView::drawText(const std::string& text, const engine::Style& style, const SDL_Rect& box, engine::Color colour, float alpha, bool shadow,
