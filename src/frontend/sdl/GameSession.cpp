@@ -79,6 +79,8 @@ void GameSession::start(std::chrono::steady_clock::time_point started)
     services_.log().write("first frame drawn " + std::to_string(firstFrame.count()) + " ms after start");
     setIcon(window_, art_);
     audio_.prepare(); // the loading screen is up; the music starts when it ends
+    const SceneView::TextureFormats& formats = view_->textureFormats();
+    warmUp_ = std::make_unique<DrawingWarmUp>(renderer_, formats.art, formats.text, formats.screen);
     lastPassMs_ = SDL_GetTicks64();
 }
 
@@ -180,10 +182,13 @@ void GameSession::turn(bool input)
     busy_ = changed || moving || view_->moving();
     if (!busy_) view_->rest();
     dirty_ = false;
-    // No frame due: pictures of what is hidden are painted ahead, a few milliseconds at a
-    // time so that a tap is not kept waiting (never between moving frames: one picture may
-    // take longer to paint than a frame has), and without threads the sounds are made here.
-    workingAhead_ = !busy_ && (view_->paintAhead(kPaintAheadSeconds) || audio_.prepareOne());
+    // A kind of drawing warmed up at each turn, while the loading screen is up. No frame due:
+    // pictures of what is hidden are painted ahead, a few milliseconds at a time so that a
+    // tap is not kept waiting (never between moving frames: one picture may take longer to
+    // paint than a frame has), and without threads the sounds are made here.
+    const bool warming = warmUp_ && warmUp_->step();
+    if (!warming) warmUp_.reset();
+    workingAhead_ = warming || (!busy_ && (view_->paintAhead(kPaintAheadSeconds) || audio_.prepareOne()));
 }
 
 void GameSession::draw()

@@ -8,6 +8,7 @@
 // returns at once. Closing the window runs the quit step; going to the background runs the
 // background step from SDL's event filter, as a phone may give no time afterwards.
 #include "engine/PlatformServices.h"
+#include "frontend/sdl/DrawingWarmUp.h"
 #include "frontend/sdl/Art.h"
 #include "frontend/sdl/Fonts.h"
 #include "frontend/sdl/HouseAdverts.h"
@@ -80,6 +81,7 @@ private:
     std::unique_ptr<GameScene> game_;
     std::unique_ptr<SceneView> view_;
     std::function<bool()> held_;
+    std::unique_ptr<DrawingWarmUp> warmUp_; // until each kind of drawing has been drawn once
 
     std::recursive_mutex mutex_; // the main loop and the event filter take turns with the game
     std::uint64_t startMs_ = 0, pausedMs_ = 0, lastFrameMs_ = 0, lastPassMs_ = 0;

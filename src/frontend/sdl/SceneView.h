@@ -53,6 +53,8 @@ public:
         frame_.setArtFormat(formats.art);
     }
 
+    const TextureFormats& textureFormats() const { return formats_; }
+
     // Where painted pictures are kept between runs (none: each is painted).
     void setPictureStore(PictureStore* store) { store_ = store; }
 

@@ -1,0 +1,99 @@
+#include "frontend/sdl/DrawingWarmUp.h"
+
+#include <string_view>
+#include <vector>
+
+namespace skirmbox::sdl {
+namespace {
+
+constexpr int kPictureKinds = 6; // three formats, each at two sizes
+constexpr int kKindsPerTarget = kPictureKinds + 2; // the pictures, a fill and a composed layer
+constexpr int kTargets = 2;                         // the window and a layer
+constexpr int kClips = 2;                           // unclipped and clipped
+
+SDL_Texture* pictureOf(SDL_Renderer* renderer, Uint32 format, int access, int side)
+{
+    SDL_Texture* t = SDL_CreateTexture(renderer, format, access, side, side);
+    if (!t) return nullptr;
+    if (access == SDL_TEXTUREACCESS_STATIC) {
+        const std::vector<Uint32> pixels(static_cast<std::size_t>(side) * static_cast<std::size_t>(side), 0x80ffffffu);
+        SDL_UpdateTexture(t, nullptr, pixels.data(), side * 4);
+    }
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    return t;
+}
+
+} // namespace
+
+DrawingWarmUp::DrawingWarmUp(SDL_Renderer* renderer, Uint32 art, Uint32 text, Uint32 screen) : renderer_(renderer)
+{
+    SDL_RendererInfo info;
+    needed_ = SDL_GetRendererInfo(renderer_, &info) == 0 && info.name && std::string_view(info.name) != "software";
+    if (!needed_) return;
+    const Uint32 formats[3] = {art, text, screen};
+    for (int i = 0; i < kPictureKinds; ++i) {
+        pictures_[i] = pictureOf(renderer_, formats[i / 2], SDL_TEXTUREACCESS_STATIC, i % 2 ? 4 : 5);
+        // (Text and art are smoothly scaled; a composed layer is copied at its size.)
+        if (pictures_[i] && i / 2 < 2) SDL_SetTextureScaleMode(pictures_[i], SDL_ScaleModeLinear);
+    }
+    layer_ = pictureOf(renderer_, screen, SDL_TEXTUREACCESS_TARGET, 16);
+    composed_ = pictureOf(renderer_, screen, SDL_TEXTUREACCESS_TARGET, 16);
+}
+
+DrawingWarmUp::~DrawingWarmUp()
+{
+    for (SDL_Texture* t : pictures_)
+        if (t) SDL_DestroyTexture(t);
+    if (layer_) SDL_DestroyTexture(layer_);
+    if (composed_) SDL_DestroyTexture(composed_);
+}
+
+bool DrawingWarmUp::step()
+{
+    if (!needed_ || next_ >= static_cast<std::size_t>(kKindsPerTarget * kTargets * kClips)) return false;
+    draw(next_++);
+    return next_ < static_cast<std::size_t>(kKindsPerTarget * kTargets * kClips);
+}
+
+void DrawingWarmUp::draw(std::size_t kind)
+{
+    const int what = static_cast<int>(kind) % kKindsPerTarget;
+    const bool intoLayer = (kind / kKindsPerTarget) % kTargets == 1;
+    const bool clipped = kind / (kKindsPerTarget * kTargets) == 1;
+    if (intoLayer && (!layer_ || SDL_SetRenderTarget(renderer_, layer_) != 0)) return;
+    const SDL_Rect corner{0, 0, 12, 12};
+    if (clipped) SDL_RenderSetClipRect(renderer_, &corner);
+    const SDL_FRect to{1, 1, 10, 10}; // scaled up, as a picture is at most sizes
+    // Each blended, and opaque (a copy or fill the view knows replaces what it covers).
+    if (what < kPictureKinds) {
+        if (SDL_Texture* t = pictures_[what]) {
+            SDL_SetTextureColorMod(t, 0xc0, 0xe0, 0xff);
+            SDL_SetTextureAlphaMod(t, 0xc0);
+            SDL_RenderCopyF(renderer_, t, nullptr, &to);
+            SDL_RenderCopyExF(renderer_, t, nullptr, &to, 12.0, nullptr, SDL_FLIP_NONE);
+            SDL_SetTextureColorMod(t, 0xff, 0xff, 0xff);
+            SDL_SetTextureAlphaMod(t, 0xff);
+            SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+            SDL_RenderCopyF(renderer_, t, nullptr, &to);
+            SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        }
+    } else if (what == kPictureKinds) {
+        SDL_SetRenderDrawColor(renderer_, 0x20, 0x10, 0x40, 0x80);
+        SDL_RenderFillRect(renderer_, &corner);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, 0x20, 0x10, 0x40, 0xff);
+        SDL_RenderFillRect(renderer_, &corner);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    } else if (composed_) {
+        SDL_SetTextureBlendMode(composed_, SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(renderer_, composed_, &corner, &corner);
+    }
+    // Waits until it is drawn, which is when the driver makes what it needs.
+    Uint32 pixel = 0;
+    const SDL_Rect one{0, 0, 1, 1};
+    SDL_RenderReadPixels(renderer_, &one, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    if (intoLayer) SDL_SetRenderTarget(renderer_, nullptr);
+}
+
+} // namespace skirmbox::sdl
