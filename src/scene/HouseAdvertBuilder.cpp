@@ -39,6 +39,11 @@ void GameScene::buildHouseAdvert()
     screen.art = &image(ad, "HouseAdvertArt", {290, 520, 500, 500});
     const engine::Rect spots[] = {{130, 560, 300, 300}, {390, 520, 300, 300}, {650, 560, 300, 300}};
     for (std::size_t i = 0; i < std::size(spots); ++i) screen.faces.push_back(&image(ad, "HouseAdvertFace" + std::to_string(i), spots[i]));
+    // The pictures each advert puts there, so that a window can paint them before one plays.
+    for (const auto& advert : screen.adverts) {
+        if (!advert.art.empty()) screen.art->mayShow.push_back({advert.art});
+        for (std::size_t i = 0; i < advert.faces.size() && i < screen.faces.size(); ++i) screen.faces[i]->mayShow.push_back({advert.faces[i]});
+    }
     engine::TextLabel& title = label(ad, "HouseAdvertTitle", {130, 1060, 820, 200}, "", 84);
     title.style.role = "title";
     title.color = hex(0xffe14d);

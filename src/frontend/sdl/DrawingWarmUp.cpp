@@ -7,6 +7,8 @@ namespace skirmbox::sdl {
 namespace {
 
 constexpr int kPictureKinds = 6; // three formats, each at two sizes
+// Big enough to cover whole tiles of the picture drawn into (drivers fill those their own way).
+constexpr int kSide = 128;
 constexpr int kKindsPerTarget = kPictureKinds + 2; // the pictures, a fill and a composed layer
 constexpr int kTargets = 2;                         // the window and a layer
 constexpr int kClips = 2;                           // unclipped and clipped
@@ -32,12 +34,12 @@ DrawingWarmUp::DrawingWarmUp(SDL_Renderer* renderer, Uint32 art, Uint32 text, Ui
     if (!needed_) return;
     const Uint32 formats[3] = {art, text, screen};
     for (int i = 0; i < kPictureKinds; ++i) {
-        pictures_[i] = pictureOf(renderer_, formats[i / 2], SDL_TEXTUREACCESS_STATIC, i % 2 ? 4 : 5);
+        pictures_[i] = pictureOf(renderer_, formats[i / 2], SDL_TEXTUREACCESS_STATIC, i % 2 ? kSide : kSide + 2);
         // (Text and art are smoothly scaled; a composed layer is copied at its size.)
         if (pictures_[i] && i / 2 < 2) SDL_SetTextureScaleMode(pictures_[i], SDL_ScaleModeLinear);
     }
-    layer_ = pictureOf(renderer_, screen, SDL_TEXTUREACCESS_TARGET, 16);
-    composed_ = pictureOf(renderer_, screen, SDL_TEXTUREACCESS_TARGET, 16);
+    layer_ = pictureOf(renderer_, screen, SDL_TEXTUREACCESS_TARGET, kSide);
+    composed_ = pictureOf(renderer_, screen, SDL_TEXTUREACCESS_TARGET, kSide);
 }
 
 DrawingWarmUp::~DrawingWarmUp()
@@ -61,20 +63,23 @@ void DrawingWarmUp::draw(std::size_t kind)
     const bool intoLayer = (kind / kKindsPerTarget) % kTargets == 1;
     const bool clipped = kind / (kKindsPerTarget * kTargets) == 1;
     if (intoLayer && (!layer_ || SDL_SetRenderTarget(renderer_, layer_) != 0)) return;
-    const SDL_Rect corner{0, 0, 12, 12};
+    const SDL_Rect corner{0, 0, kSide, kSide};
     if (clipped) SDL_RenderSetClipRect(renderer_, &corner);
-    const SDL_FRect to{1, 1, 10, 10}; // scaled up, as a picture is at most sizes
     // Each blended, and opaque (a copy or fill the view knows replaces what it covers).
     if (what < kPictureKinds) {
         if (SDL_Texture* t = pictures_[what]) {
-            SDL_SetTextureColorMod(t, 0xc0, 0xe0, 0xff);
-            SDL_SetTextureAlphaMod(t, 0xc0);
-            SDL_RenderCopyF(renderer_, t, nullptr, &to);
-            SDL_RenderCopyExF(renderer_, t, nullptr, &to, 12.0, nullptr, SDL_FLIP_NONE);
-            SDL_SetTextureColorMod(t, 0xff, 0xff, 0xff);
-            SDL_SetTextureAlphaMod(t, 0xff);
+            // At its own size, scaled up and down, turned, tinted and faded, on and off the
+            // pixel grid: a driver may draw each in its own way.
+            const float side = what % 2 ? kSide : kSide + 2, k = kSide;
+            const SDL_FRect copies[] = {{0, 0, side, side}, {0, 0, k * 1.5f, k * 1.5f}, {0.5f, 0.5f, k * 0.6f, k * 0.6f}, {-8, -8, k, k}};
+            for (const bool plain : {true, false}) {
+                SDL_SetTextureColorMod(t, plain ? 0xff : 0xc0, plain ? 0xff : 0xe0, 0xff);
+                SDL_SetTextureAlphaMod(t, plain ? 0xff : 0xc0);
+                for (const SDL_FRect& to : copies) SDL_RenderCopyF(renderer_, t, nullptr, &to);
+                SDL_RenderCopyExF(renderer_, t, nullptr, &copies[1], 12.0, nullptr, SDL_FLIP_NONE);
+            }
             SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
-            SDL_RenderCopyF(renderer_, t, nullptr, &to);
+            for (const SDL_FRect& to : copies) SDL_RenderCopyF(renderer_, t, nullptr, &to);
             SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
         }
     } else if (what == kPictureKinds) {
