@@ -355,7 +355,7 @@ bool SceneView::composeUnder(std::size_t first, std::size_t cut, const SDL_Rect&
     int ow = 0, oh = 0, tw = 0, th = 0;
     SDL_GetRendererOutputSize(renderer_, &ow, &oh);
     if (under_ && (SDL_QueryTexture(under_, nullptr, nullptr, &tw, &th) != 0 || tw != ow || th != oh)) {
-        spares_.letGo(under_);
+        SDL_DestroyTexture(under_);
         under_ = nullptr;
         underCut_ = {};
     }
@@ -366,7 +366,7 @@ bool SceneView::composeUnder(std::size_t first, std::size_t cut, const SDL_Rect&
         const std::size_t at = underCut_.end - first - 1;
         if (at < lastCuts_.size() && lastCuts_[at].end == underCut_.end && lastCuts_[at].digest == underCut_.digest) from = underCut_.end;
     }
-    if (!under_) under_ = spares_.make(renderer_, formats_.screen, SDL_TEXTUREACCESS_TARGET, ow, oh);
+    if (!under_) under_ = SDL_CreateTexture(renderer_, formats_.screen, SDL_TEXTUREACCESS_TARGET, ow, oh);
     if (!under_ || SDL_SetRenderTarget(renderer_, under_) != 0) return false;
     if (from == first) frame_.fill(stage, {0x1d, 0x14, 0x4e, 0xff});
     for (std::size_t i = from; i < cut; ++i) drawPlaced(lastPlaced_[i], now);
@@ -378,11 +378,10 @@ bool SceneView::composeUnder(std::size_t first, std::size_t cut, const SDL_Rect&
 
 void SceneView::rest()
 {
-    spares_.letGo(under_);
+    if (under_) SDL_DestroyTexture(under_);
     under_ = nullptr;
     underCut_ = {};
     lastCuts_.clear();
-    trimSpares();
 }
 
 void SceneView::draw(double now)

@@ -15,7 +15,6 @@
 #include "frontend/sdl/Motion.h"
 #include "frontend/sdl/Sdl.h"
 #include "frontend/sdl/PictureStore.h"
-#include "frontend/sdl/SpareTextures.h"
 #include "frontend/sdl/WorkerPool.h"
 
 #include <cstdint>
@@ -180,11 +179,6 @@ private:
     void measure(Texture& t, const void* pixels, int pitch, Uint32 format) const;
     const TextLayout& fitText(const std::string& text, Face face, int px, int w, int h);
     void evict();
-    // What the textures may hold in all, and what the kept and the composed ones hold now;
-    // spares are kept only in the room left.
-    std::size_t textureBudget() const;
-    std::size_t bytesHeld() const;
-    void trimSpares();
     void listAhead(const engine::SceneObject& object, float originX, float originY, const engine::Rect& stage);
     void paintPicturesOf(const Placed& p);
     SDL_Rect pixelRect(const engine::Rect& design) const;
@@ -207,7 +201,6 @@ private:
     FrameRecorder frame_{renderer_, painters_};
     Motion motion_;
     std::unordered_map<std::string, Texture> textures_;
-    SpareTextures spares_;
     std::unordered_map<std::string, TextLayout> layouts_; // fitting text measures every word: once is enough
     std::uint64_t drawCount_ = 0;
     std::vector<Placed> lastPlaced_;

@@ -71,11 +71,10 @@ void SceneView::paintPicturesOf(const Placed& p)
         frame_.discard();
         for (const std::string& key : made) {
             if (const auto it = textures_.find(key); it != textures_.end()) {
-                spares_.letGo(it->second.texture);
+                SDL_DestroyTexture(it->second.texture);
                 textures_.erase(it);
             }
         }
-        trimSpares();
     };
     const engine::SceneObject& o = *p.object;
     const SDL_Rect dst = pixelRect(p.rect);

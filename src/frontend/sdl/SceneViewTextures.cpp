@@ -56,8 +56,8 @@ const SceneView::Texture* SceneView::artTexture(const std::string& key, int w, i
     // copies drawn over them then wait on memory (half of a frame's time, measured); other
     // rows it copies with memcpy.
     const int allocatedWidth = frame_.software() ? (tw | 1) : tw;
-    SDL_Texture* t = spares_.make(renderer_, formats_.art, frame_.software() ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
-                                  allocatedWidth, th);
+    SDL_Texture* t = SDL_CreateTexture(renderer_, formats_.art, frame_.software() ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
+                                       allocatedWidth, th);
     if (!t) return nullptr;
     Texture made;
     made.texture = t;
@@ -72,7 +72,7 @@ const SceneView::Texture* SceneView::artTexture(const std::string& key, int w, i
         if (ok && store_) keep(t, made, keptKey, uploaded);
     }
     if (!ok) {
-        spares_.letGo(t);
+        SDL_DestroyTexture(t);
         return nullptr;
     }
     return &cache(fullKey, made);
@@ -304,48 +304,27 @@ const TextLayout& SceneView::fitText(const std::string& text, Face face, int px,
     return found->second;
 }
 
-std::size_t SceneView::textureBudget() const
+void SceneView::evict()
 {
     int ow = 0, oh = 0;
     SDL_GetRendererOutputSize(renderer_, &ow, &oh);
-    return std::max(kLeastTextureBudgetBytes,
-                    kScreenfulsKept * static_cast<std::size_t>(std::max(ow, 0)) * static_cast<std::size_t>(std::max(oh, 0)) * 4);
-}
-
-std::size_t SceneView::bytesHeld() const
-{
-    std::size_t bytes = 0;
+    const std::size_t budget = std::max(kLeastTextureBudgetBytes, kScreenfulsKept * static_cast<std::size_t>(std::max(ow, 0)) *
+                                                                      static_cast<std::size_t>(std::max(oh, 0)) * 4);
     // The composed part of the frames counts too: it is one more screenful while frames run.
-    if (int w = 0, h = 0; under_ && SDL_QueryTexture(under_, nullptr, nullptr, &w, &h) == 0)
-        bytes += static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
+    std::size_t bytes = under_ ? static_cast<std::size_t>(std::max(ow, 0)) * static_cast<std::size_t>(std::max(oh, 0)) * 4 : 0;
     for (const auto& [key, t] : textures_) bytes += static_cast<std::size_t>(t.w) * static_cast<std::size_t>(t.h) * 4;
-    return bytes;
-}
-
-void SceneView::trimSpares()
-{
-    const std::size_t budget = textureBudget(), held = bytesHeld();
-    spares_.trim(held < budget ? budget - held : 0);
-}
-
-void SceneView::evict()
-{
-    const std::size_t budget = textureBudget();
-    std::size_t bytes = bytesHeld();
-    if (bytes > budget) {
-        std::vector<std::pair<std::uint64_t, std::string>> byAge;
-        for (const auto& [key, t] : textures_)
-            if (t.lastUsed < drawCount_) byAge.emplace_back(t.lastUsed, key);
-        std::sort(byAge.begin(), byAge.end());
-        for (const auto& [used, key] : byAge) {
-            if (bytes <= budget / 2) break;
-            const Texture& t = textures_[key];
-            bytes -= static_cast<std::size_t>(t.w) * static_cast<std::size_t>(t.h) * 4;
-            spares_.letGo(t.texture);
-            textures_.erase(key);
-        }
+    if (bytes <= budget) return;
+    std::vector<std::pair<std::uint64_t, std::string>> byAge;
+    for (const auto& [key, t] : textures_)
+        if (t.lastUsed < drawCount_) byAge.emplace_back(t.lastUsed, key);
+    std::sort(byAge.begin(), byAge.end());
+    for (const auto& [used, key] : byAge) {
+        if (bytes <= budget / 2) break;
+        const Texture& t = textures_[key];
+        bytes -= static_cast<std::size_t>(t.w) * static_cast<std::size_t>(t.h) * 4;
+        SDL_DestroyTexture(t.texture);
+        textures_.erase(key);
     }
-    spares_.trim(bytes < budget ? budget - bytes : 0);
 }
 
 } // namespace skirmbox::sdl
