@@ -145,6 +145,7 @@ void GameScene::buildBoxScreens()
         box.SkirmerObj = &won;
         look::addRole(won.style, "arrival");
         box.RarityImage = &image(won, prefix + "RarityPanel", {90, 250, 900, 1300}, "panel/standard");
+        box.RarityImage->mayShow = {box.ChromaticPanel};
         box.SkirmerImage = &image(won, prefix + "SkirmerImage", {240, 330, 600, 600});
         look::addRole(box.SkirmerImage->style, "float");
         box.SkirmerName = &label(won, prefix + "SkirmerName", {90, 960, 900, 120}, "", 80);

@@ -305,6 +305,14 @@ TEST_F(SceneViewTest, PicturesOfWhatIsHiddenArePaintedAheadIntoTheKeptOnes)
     Counter& counter = scene.attach<Counter>(hidden);
     buttonAt(hidden, "Go", {100, 600, 400, 160}, counter);
     hidden.hide();
+    // A card that pops in, at a place whose pixels round to another size than it is painted
+    // at: drawn at rest from a picture stretched to its place, while popping in from the one
+    // painted.
+    Panel& card = scene.root().add<Panel>("Card");
+    card.layout = {91, 381, 901, 1161};
+    card.style.fill = {0.2f, 0.6f, 0.9f, 0.9f};
+    card.style.corner = 40;
+    card.hide();
     for (int frame = 0; frame < 30; ++frame) view->draw(clock += 0.05);
     ASSERT_FALSE(view->paintAhead(1)) << "there is nowhere to keep pictures: nothing to paint ahead";
 
@@ -323,6 +331,7 @@ TEST_F(SceneViewTest, PicturesOfWhatIsHiddenArePaintedAheadIntoTheKeptOnes)
     EXPECT_FALSE(view->paintAhead(1)) << "painted once";
 
     hidden.show();
+    card.show();
     const int before = keptCount();
     for (int frame = 0; frame < 30; ++frame) view->draw(clock += 0.05);
     EXPECT_EQ(keptCount(), before) << "its showing painted its pictures again, at other sizes than those painted ahead";

@@ -78,21 +78,35 @@ void SceneView::paintPicturesOf(const Placed& p)
     };
     const engine::SceneObject& o = *p.object;
     const SDL_Rect dst = pixelRect(p.rect);
-    one([&] { drawBackground(p, dst, o.style); });
+    const bool wholeScreen = p.base.w >= kDesignWidth && p.base.h >= kDesignHeight;
+    // On the software renderer a picture at rest may be one stretched once to its place, while
+    // the frames that pop it in draw the one painted: a card or picture (not a screen, which
+    // only slides) wants both on its first frames.
+    const bool alsoMoving = frame_.software() && !wholeScreen;
+    Placed moving = p;
+    moving.rect.w += 1; // (its size changing)
+    one([&] {
+        drawBackground(p, dst, o.style);
+        if (alsoMoving && o.style.fill.a > 0) panelTexture(moving, dst, o.style);
+    });
     if (o.kind() == ObjectKind::Image) {
         const auto& image = static_cast<const engine::Image&>(o);
-        const bool wholeScreen = p.base.w >= kDesignWidth && p.base.h >= kDesignHeight;
         const auto paintAs = [&](const engine::Sprite& sprite) {
             one([&] {
                 if (sprite.empty() && wholeScreen) drawPicture("bg/plain", dst, p.base, image.fill(), image.color, 1, 0, true);
                 else if (!sprite.empty()) drawPicture(sprite.name, dst, p.base, image.fill(), image.color, 1, 0, true);
+                if (alsoMoving && !sprite.empty()) drawPicture(sprite.name, dst, p.base, image.fill(), image.color, 1, 0, false);
             });
         };
         paintAs(image.sprite);
         for (const engine::Sprite& other : image.mayShow) paintAs(other);
     } else if (o.kind() == ObjectKind::Button) {
         const auto& button = static_cast<const engine::Button&>(o);
-        if (!button.sprite.empty()) one([&] { drawPicture(button.sprite.name, dst, p.base, 1, engine::Color::white(), 1, 0, true); });
+        if (!button.sprite.empty())
+            one([&] {
+                drawPicture(button.sprite.name, dst, p.base, 1, engine::Color::white(), 1, 0, true);
+                if (alsoMoving) drawPicture(button.sprite.name, dst, p.base, 1, engine::Color::white(), 1, 0, false);
+            });
     }
 }
 
