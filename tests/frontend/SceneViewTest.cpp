@@ -365,6 +365,30 @@ TEST_F(SceneViewTest, WhatIsComposedGrowsAsLayersComeToRestAndStaysTheSamePictur
     }
 }
 
+// Over the texture budget, a new screenful takes over the memory of one no frame drew last:
+// every frame is still the picture a view drawing it afresh makes.
+TEST_F(SceneViewTest, ABackdropMadeInTheMemoryOfAnOlderOneIsDrawnAsPainted)
+{
+    Image& backdrop = scene.root().add<Image>("Backdrop");
+    backdrop.layout = {0, 0, 1080, 1920};
+    Panel& card = scene.root().add<Panel>("Card");
+    card.layout = {100, 300, 880, 900};
+    card.style.fill = {0.9f, 0.5f, 0.1f, 0.6f};
+    card.style.corner = 40;
+    for (int frame = 0; frame < 30; ++frame) view->draw(clock += 0.05); // past the transitions
+    const std::string kinds[] = {"closed", "coins", "gems", "starpower", "gadget", "chromatic", "plain"};
+    for (int round = 0; round < 2; ++round)
+        for (const std::string& kind : kinds) {
+            SCOPED_TRACE("bg/" + kind + ", round " + std::to_string(round));
+            backdrop.sprite = {"bg/" + kind};
+            for (int frame = 0; frame < 3; ++frame) view->draw(clock += 0.05);
+            const std::vector<Uint32> drawn = picture();
+            sdl::SceneView fresh(scene, renderer, *fonts, *art);
+            fresh.draw(clock);
+            EXPECT_TRUE(picture() == drawn);
+        }
+}
+
 TEST_F(SceneViewTest, ADragThatScrollsIsNotATapButAStillPressIs)
 {
     Panel& row = scene.root().add<Panel>("Row");

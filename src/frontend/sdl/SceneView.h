@@ -179,6 +179,11 @@ private:
     void measure(Texture& t, const void* pixels, int pitch, Uint32 format) const;
     const TextLayout& fitText(const std::string& text, Face face, int px, int w, int h);
     void evict();
+    // What the textures may hold, and hold now.
+    std::size_t textureBudget() const;
+    std::size_t textureBytes() const;
+    // A texture of this kind to fill whole: made, or taken over from the cache when it is full.
+    SDL_Texture* makeTexture(Uint32 format, int access, int w, int h);
     void listAhead(const engine::SceneObject& object, float originX, float originY, const engine::Rect& stage);
     void paintPicturesOf(const Placed& p);
     SDL_Rect pixelRect(const engine::Rect& design) const;

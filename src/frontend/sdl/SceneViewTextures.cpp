@@ -21,6 +21,8 @@ namespace {
 // comes back from the pictures kept on disk in a fraction of a millisecond, where there are.)
 constexpr std::size_t kScreenfulsKept = 2;
 constexpr std::size_t kLeastTextureBudgetBytes = 8u << 20;
+// Smaller textures are made in a fraction of a millisecond.
+constexpr std::size_t kSmallestRecycledBytes = 1u << 20;
 // Gives white ARGB8888 text (as the fonts render it) a colour and an alpha, as SDL's colour
 // and alpha modulation would at every copy.
 bool tintWhiteText(SDL_Surface& s, std::uint8_t red, std::uint8_t green, std::uint8_t blue, std::uint8_t alpha)
@@ -56,8 +58,7 @@ const SceneView::Texture* SceneView::artTexture(const std::string& key, int w, i
     // copies drawn over them then wait on memory (half of a frame's time, measured); other
     // rows it copies with memcpy.
     const int allocatedWidth = frame_.software() ? (tw | 1) : tw;
-    SDL_Texture* t = SDL_CreateTexture(renderer_, formats_.art, frame_.software() ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
-                                       allocatedWidth, th);
+    SDL_Texture* t = makeTexture(formats_.art, frame_.software() ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, allocatedWidth, th);
     if (!t) return nullptr;
     Texture made;
     made.texture = t;
@@ -304,15 +305,51 @@ const TextLayout& SceneView::fitText(const std::string& text, Face face, int px,
     return found->second;
 }
 
-void SceneView::evict()
+std::size_t SceneView::textureBudget() const
 {
     int ow = 0, oh = 0;
     SDL_GetRendererOutputSize(renderer_, &ow, &oh);
-    const std::size_t budget = std::max(kLeastTextureBudgetBytes, kScreenfulsKept * static_cast<std::size_t>(std::max(ow, 0)) *
-                                                                      static_cast<std::size_t>(std::max(oh, 0)) * 4);
+    return std::max(kLeastTextureBudgetBytes,
+                    kScreenfulsKept * static_cast<std::size_t>(std::max(ow, 0)) * static_cast<std::size_t>(std::max(oh, 0)) * 4);
+}
+
+std::size_t SceneView::textureBytes() const
+{
+    int ow = 0, oh = 0;
+    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
     // The composed part of the frames counts too: it is one more screenful while frames run.
     std::size_t bytes = under_ ? static_cast<std::size_t>(std::max(ow, 0)) * static_cast<std::size_t>(std::max(oh, 0)) * 4 : 0;
     for (const auto& [key, t] : textures_) bytes += static_cast<std::size_t>(t.w) * static_cast<std::size_t>(t.h) * 4;
+    return bytes;
+}
+
+SDL_Texture* SceneView::makeTexture(Uint32 format, int access, int w, int h)
+{
+    const std::size_t size = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
+    // Over the budget already, a big one takes the memory of one of its kind that this frame
+    // has not drawn (the oldest), which the frame's end would let go anyway: made afresh, a
+    // screenful costs 5-7 ms at 1080 x 1920, as the system zeroes its memory page by page.
+    if (size >= kSmallestRecycledBytes && textureBytes() + size > textureBudget()) {
+        auto oldest = textures_.end();
+        for (auto it = textures_.begin(); it != textures_.end(); ++it) {
+            if (it->second.lastUsed >= drawCount_ || (oldest != textures_.end() && oldest->second.lastUsed <= it->second.lastUsed)) continue;
+            Uint32 f = 0;
+            int a = 0, tw = 0, th = 0;
+            if (SDL_QueryTexture(it->second.texture, &f, &a, &tw, &th) == 0 && f == format && a == access && tw == w && th == h) oldest = it;
+        }
+        if (oldest != textures_.end()) {
+            SDL_Texture* taken = oldest->second.texture;
+            textures_.erase(oldest);
+            return taken;
+        }
+    }
+    return SDL_CreateTexture(renderer_, format, access, w, h);
+}
+
+void SceneView::evict()
+{
+    const std::size_t budget = textureBudget();
+    std::size_t bytes = textureBytes();
     if (bytes <= budget) return;
     std::vector<std::pair<std::uint64_t, std::string>> byAge;
     for (const auto& [key, t] : textures_)
