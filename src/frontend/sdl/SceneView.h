@@ -69,7 +69,7 @@ public:
     // Draws the scene at `now` (seconds, for motion and the caret) without presenting.
     // While frames follow one another, what they draw alike is composed once and copied.
     void draw(double now);
-    // No frame is due for a while: what was kept for the next one is let go (a screenful).
+    // No frame is due for a while: what was composed for the next one is forgotten.
     void rest();
     // Paints pictures of what is hidden ahead of their showing, for about `seconds`; whether
     // some are left to paint.
