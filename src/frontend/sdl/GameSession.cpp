@@ -180,7 +180,6 @@ void GameSession::turn(bool input)
     if (changed || moving || input || dirty_ || blinkDue) draw();
     // Keep running frames while the game changes or the picture moves; otherwise sleep.
     busy_ = changed || moving || view_->moving();
-    if (!busy_) view_->rest();
     dirty_ = false;
     // A kind of drawing warmed up at each turn, while the loading screen is up. No frame due:
     // pictures of what is hidden are painted ahead, a few milliseconds at a time so that a

@@ -376,14 +376,6 @@ bool SceneView::composeUnder(std::size_t first, std::size_t cut, const SDL_Rect&
     return true;
 }
 
-void SceneView::rest()
-{
-    // Its memory is kept: made afresh, a screenful costs 5-7 ms at 1080 x 1920 (the system
-    // zeroes it page by page), on the next frame, which is the one a tap brings.
-    underCut_ = {};
-    lastCuts_.clear();
-}
-
 void SceneView::draw(double now)
 {
     ++drawCount_;

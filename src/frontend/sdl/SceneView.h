@@ -69,8 +69,6 @@ public:
     // Draws the scene at `now` (seconds, for motion and the caret) without presenting.
     // While frames follow one another, what they draw alike is composed once and copied.
     void draw(double now);
-    // No frame is due for a while: what was composed for the next one is forgotten.
-    void rest();
     // Paints pictures of what is hidden ahead of their showing, for about `seconds`; whether
     // some are left to paint.
     bool paintAhead(double seconds);
@@ -213,7 +211,10 @@ private:
     // object, is drawn the same by the next ones while it stays so: it is composed once into
     // `under_` and copied at every frame. The most expensive part of a frame is often there:
     // a dialog's dim layer or a reveal's backdrop blended over the whole stage, the screen an
-    // opening plays on. The digests name what lies under each cut.
+    // opening plays on. The digests name what lies under each cut. It is kept while no frame
+    // is due, too: the frame a tap then brings (a box screen sliding in over the main menu)
+    // neither makes a screenful afresh nor draws the main menu again, and the main menu's
+    // pictures are free for the new screen's to take over.
     struct Cut {
         std::size_t end = 0;
         std::uint64_t digest = 0;
