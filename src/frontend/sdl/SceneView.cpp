@@ -372,6 +372,7 @@ bool SceneView::composeUnder(std::size_t first, std::size_t cut, const SDL_Rect&
     for (std::size_t i = from; i < cut; ++i) drawPlaced(lastPlaced_[i], now);
     clearClip();
     frame_.flush();
+    ++flushes_;
     SDL_SetRenderTarget(renderer_, nullptr);
     return true;
 }
@@ -413,6 +414,7 @@ void SceneView::draw(double now)
     for (std::size_t i = first; i < lastPlaced_.size(); ++i) drawPlaced(lastPlaced_[i], now);
     clearClip();
     frame_.flush();
+    ++flushes_;
     evict();
 }
 

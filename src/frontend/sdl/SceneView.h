@@ -118,6 +118,7 @@ private:
     };
     struct Texture : Picture {
         std::uint64_t lastUsed = 0;
+        std::uint64_t drawnBy = 0; // the flush that draws its last use
     };
 
     std::vector<Placed> layout(double now, bool tracking);
@@ -206,6 +207,7 @@ private:
     std::unordered_map<std::string, Texture> textures_;
     std::unordered_map<std::string, TextLayout> layouts_; // fitting text measures every word: once is enough
     std::uint64_t drawCount_ = 0;
+    std::uint64_t flushes_ = 0; // how often what was recorded has been drawn (composing, frames)
     std::vector<Placed> lastPlaced_;
     // What a frame and the one before drew alike, from the bottom of the stage up to some
     // object, is drawn the same by the next ones while it stays so: it is composed once into

@@ -48,6 +48,7 @@ const SceneView::Texture* SceneView::artTexture(const std::string& key, int w, i
     auto found = textures_.find(fullKey);
     if (found != textures_.end()) {
         found->second.lastUsed = drawCount_;
+        found->second.drawnBy = flushes_ + 1;
         return &found->second;
     }
     const int tw = stretchTo ? stretchTo->w : w, th = stretchTo ? stretchTo->h : h;
@@ -86,6 +87,7 @@ SceneView::Texture& SceneView::cache(const std::string& key, const Texture& made
     Texture& kept = textures_.emplace(key, made).first->second;
     if (madeNow_) madeNow_->push_back(key);
     kept.lastUsed = drawCount_;
+    kept.drawnBy = flushes_ + 1;
     return kept;
 }
 
@@ -293,6 +295,7 @@ const SceneView::Texture* SceneView::textTexture(Face face, int px, const std::s
         return &cache(key, made);
     }
     found->second.lastUsed = drawCount_;
+    found->second.drawnBy = flushes_ + 1;
     return &found->second;
 }
 
@@ -326,13 +329,15 @@ std::size_t SceneView::textureBytes() const
 SDL_Texture* SceneView::makeTexture(Uint32 format, int access, int w, int h)
 {
     const std::size_t size = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
-    // Over the budget already, a big one takes the memory of one of its kind that this frame
-    // has not drawn (the oldest), which the frame's end would let go anyway: made afresh, a
-    // screenful costs 5-7 ms at 1080 x 1920, as the system zeroes its memory page by page.
+    // Over the budget already, a big one takes the memory of one of its kind that is not to be
+    // drawn (the oldest): one this frame has not drawn, which the frame's end would let go
+    // anyway, or one it drew only into what is composed (the main menu under a box screen
+    // sliding in). Made afresh, a screenful costs 5-7 ms at 1080 x 1920, as the system zeroes
+    // its memory page by page.
     if (size >= kSmallestRecycledBytes && textureBytes() + size > textureBudget()) {
         auto oldest = textures_.end();
         for (auto it = textures_.begin(); it != textures_.end(); ++it) {
-            if (it->second.lastUsed >= drawCount_ || (oldest != textures_.end() && oldest->second.lastUsed <= it->second.lastUsed)) continue;
+            if (it->second.drawnBy > flushes_ || (oldest != textures_.end() && oldest->second.lastUsed <= it->second.lastUsed)) continue;
             Uint32 f = 0;
             int a = 0, tw = 0, th = 0;
             if (SDL_QueryTexture(it->second.texture, &f, &a, &tw, &th) == 0 && f == format && a == access && tw == w && th == h) oldest = it;
