@@ -6,12 +6,12 @@
 namespace skirmbox::sdl {
 namespace {
 
-constexpr int kPictureKinds = 6; // three formats, each at two sizes
 // Big enough to cover whole tiles of the picture drawn into (drivers fill those their own way).
 constexpr int kSide = 128;
-constexpr int kKindsPerTarget = kPictureKinds + 2; // the pictures, a fill and a composed layer
+constexpr int kKindsPerTarget = DrawingWarmUp::kPictureKinds + 2; // the pictures, a fill and a composed layer
 constexpr int kTargets = 2;                         // the window and a layer
 constexpr int kClips = 2;                           // unclipped and clipped
+constexpr std::size_t kKinds = kKindsPerTarget * kTargets * kClips;
 
 SDL_Texture* pictureOf(SDL_Renderer* renderer, Uint32 format, int access, int side)
 {
@@ -52,9 +52,9 @@ DrawingWarmUp::~DrawingWarmUp()
 
 bool DrawingWarmUp::step()
 {
-    if (!needed_ || next_ >= static_cast<std::size_t>(kKindsPerTarget * kTargets * kClips)) return false;
+    if (!needed_ || next_ >= kKinds) return false;
     draw(next_++);
-    return next_ < static_cast<std::size_t>(kKindsPerTarget * kTargets * kClips);
+    return next_ < kKinds;
 }
 
 void DrawingWarmUp::draw(std::size_t kind)

@@ -14,6 +14,8 @@ namespace skirmbox::sdl {
 
 class DrawingWarmUp {
 public:
+    static constexpr int kPictureKinds = 6; // three formats, each at two sizes
+
     // The pixel formats of the art, the text and the composed layers the view draws with.
     DrawingWarmUp(SDL_Renderer* renderer, Uint32 art, Uint32 text, Uint32 screen);
     ~DrawingWarmUp();
@@ -31,7 +33,7 @@ private:
     std::size_t next_ = 0;
     // Pictures of each format, sized both as a power of two and not (drivers sample the two
     // differently), and the layers drawn into.
-    SDL_Texture* pictures_[6] = {};
+    SDL_Texture* pictures_[kPictureKinds] = {};
     SDL_Texture* layer_ = nullptr;
     SDL_Texture* composed_ = nullptr;
 };

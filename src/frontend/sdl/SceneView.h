@@ -115,6 +115,8 @@ private:
         engine::Rect clip;   // design space
         float alpha = 1, angle = 0, glow = 0;
         float openAge = -1;
+        bool steady() const { return rect.w == base.w && rect.h == base.h; } // no motion changes its size
+        bool wholeStage() const { return base.w >= kDesignWidth && base.h >= kDesignHeight; }
     };
     struct Texture : Picture {
         std::uint64_t lastUsed = 0;
@@ -130,13 +132,16 @@ private:
     // Drawing.
     void drawPlaced(const Placed& p, double now);
     void drawBackground(const Placed& p, const SDL_Rect& dst, const engine::Style& style);
-    const Texture* panelTexture(const Placed& p, const SDL_Rect& dst, const engine::Style& style);
+    const Texture* panelTexture(const Placed& p, const SDL_Rect& dst, const engine::Style& style, bool steady);
     // Whether this is an opaque screen or backdrop over the whole stage, hiding all drawn
     // before it.
     bool hidesTheStage(const Placed& p);
     // `steady`: its size is not changing with motion (it may be stretched once, beforehand).
     void drawPicture(const std::string& sprite, const SDL_Rect& dst, const engine::Rect& base, float fill, engine::Color tint, float alpha,
                      float angle, bool steady = true);
+    // The picture an image shows: its sprite, or on the whole stage without one, light rays in
+    // its colour (the reveal's backgrounds); none else.
+    static std::string pictureOf(const engine::Sprite& sprite, const Placed& p);
     // The texture drawPicture copies, and from where to where (nullptr for none).
     const Texture* pictureTexture(const std::string& sprite, const SDL_Rect& dst, const engine::Rect& base, float fill, float angle,
                                   bool steady, SDL_Rect& from, SDL_FRect& to);

@@ -78,24 +78,21 @@ void SceneView::paintPicturesOf(const Placed& p)
     };
     const engine::SceneObject& o = *p.object;
     const SDL_Rect dst = pixelRect(p.rect);
-    const bool wholeScreen = p.base.w >= kDesignWidth && p.base.h >= kDesignHeight;
     // On the software renderer a picture at rest may be one stretched once to its place, while
     // the frames that pop it in draw the one painted: a card or picture (not a screen, which
     // only slides) wants both on its first frames.
-    const bool alsoMoving = frame_.software() && !wholeScreen;
-    Placed moving = p;
-    moving.rect.w += 1; // (its size changing)
+    const bool alsoMoving = frame_.software() && !p.wholeStage();
     one([&] {
         drawBackground(p, dst, o.style);
-        if (alsoMoving && o.style.fill.a > 0) panelTexture(moving, dst, o.style);
+        if (alsoMoving && o.style.fill.a > 0) panelTexture(p, dst, o.style, false);
     });
     if (o.kind() == ObjectKind::Image) {
         const auto& image = static_cast<const engine::Image&>(o);
         const auto paintAs = [&](const engine::Sprite& sprite) {
+            const std::string picture = pictureOf(sprite, p);
             one([&] {
-                if (sprite.empty() && wholeScreen) drawPicture("bg/plain", dst, p.base, image.fill(), image.color, 1, 0, true);
-                else if (!sprite.empty()) drawPicture(sprite.name, dst, p.base, image.fill(), image.color, 1, 0, true);
-                if (alsoMoving && !sprite.empty()) drawPicture(sprite.name, dst, p.base, image.fill(), image.color, 1, 0, false);
+                drawPicture(picture, dst, p.base, image.fill(), image.color, 1, 0, true);
+                if (alsoMoving) drawPicture(picture, dst, p.base, image.fill(), image.color, 1, 0, false);
             });
         };
         paintAs(image.sprite);

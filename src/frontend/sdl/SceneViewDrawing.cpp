@@ -28,7 +28,7 @@ void SceneView::clearClip()
     frame_.setClip(nullptr);
 }
 
-const SceneView::Texture* SceneView::panelTexture(const Placed& p, const SDL_Rect& dst, const engine::Style& style)
+const SceneView::Texture* SceneView::panelTexture(const Placed& p, const SDL_Rect& dst, const engine::Style& style, bool steady)
 {
     const Viewport v = viewport();
     const bool screen = hasRole(style, "screen");
@@ -39,16 +39,14 @@ const SceneView::Texture* SceneView::panelTexture(const Placed& p, const SDL_Rec
     const std::string key = "@panel/" + style.role + "/" + colourKey(style.fill) + "/" + colourKey(style.outline) + "/" +
                             std::to_string(style.corner) + "/" + std::to_string(w) + "x" + std::to_string(h);
     const auto paint = [&](int tw, int th, int firstRow, int endRow) { return paintPanel(tw, th, firstRow, endRow, style, pxPerDesign); };
-    const SDL_FRect to = floatRect(dst);
-    const bool steady = p.rect.w == p.base.w && p.rect.h == p.base.h;
-    const bool stretched = stretchBeforehand(w, h, to, steady);
+    const bool stretched = stretchBeforehand(w, h, floatRect(dst), steady);
     return artTexture(key, w, h, paint, stretched ? &dst : nullptr);
 }
 
 void SceneView::drawBackground(const Placed& p, const SDL_Rect& dst, const engine::Style& style)
 {
     if (style.fill.a <= 0 || dst.w <= 0 || dst.h <= 0) return;
-    const Texture* t = panelTexture(p, dst, style);
+    const Texture* t = panelTexture(p, dst, style, p.steady());
     if (!t) return;
     const SDL_FRect to = floatRect(dst);
     if (hasRole(style, "card")) {
@@ -82,17 +80,21 @@ bool SceneView::hidesTheStage(const Placed& p)
         return t && SDL_IntersectRect(&t->solid, &from, &within) && SDL_RectEquals(&within, &from);
     };
     if (screen) {
-        const Texture* t = panelTexture(p, dst, style);
+        const Texture* t = panelTexture(p, dst, style, p.steady());
         return t && opaque(t, {0, 0, t->w, t->h});
     }
     // A backdrop picture drawn whole and unfaded over the stage hides the screen it is on.
     const auto& image = static_cast<const engine::Image&>(*p.object);
-    const bool wholeScreen = p.base.w >= kDesignWidth && p.base.h >= kDesignHeight;
-    const std::string sprite = image.sprite.empty() ? (wholeScreen ? "bg/plain" : "") : image.sprite.name;
     if (byteOf(image.color.a) != 0xff || image.fill() < 1) return false;
     SDL_Rect from{0, 0, 0, 0};
     SDL_FRect to{0, 0, 0, 0};
-    return opaque(pictureTexture(sprite, dst, p.base, 1, 0, p.rect.w == p.base.w && p.rect.h == p.base.h, from, to), from);
+    return opaque(pictureTexture(pictureOf(image.sprite, p), dst, p.base, 1, 0, p.steady(), from, to), from);
+}
+
+std::string SceneView::pictureOf(const engine::Sprite& sprite, const Placed& p)
+{
+    if (!sprite.empty()) return sprite.name;
+    return p.wholeStage() ? "bg/plain" : "";
 }
 
 void SceneView::drawPicture(const std::string& sprite, const SDL_Rect& dst, const Rect& base, float fill, engine::Color tint, float alpha,
@@ -200,7 +202,7 @@ void SceneView::drawSlider(const Placed& p, const SDL_Rect& dst)
     const int inset = std::max(2, static_cast<int>(std::lround(5 * v.scale)));
     const SDL_Rect inner{dst.x + inset, dst.y + inset, dst.w - inset * 2, dst.h - inset * 2};
     const Rect innerBase{0, 0, p.base.w - 10, p.base.h - 10};
-    if (t > 0) drawPicture("bar/slider", inner, innerBase, t, engine::Color::white(), p.alpha, 0, p.rect.w == p.base.w && p.rect.h == p.base.h);
+    if (t > 0) drawPicture("bar/slider", inner, innerBase, t, engine::Color::white(), p.alpha, 0, p.steady());
 }
 
 void SceneView::drawInputField(const Placed& p, const SDL_Rect& dst, double now)
@@ -357,7 +359,7 @@ void SceneView::drawPlaced(const Placed& p, double now)
     setClip(p.clip);
     SDL_Rect dst = pixelRect(p.rect);
     const engine::Style& style = o.style;
-    const bool steady = p.rect.w == p.base.w && p.rect.h == p.base.h; // no motion changes its size
+    const bool steady = p.steady();
     switch (o.kind()) {
     case ObjectKind::Panel: drawBackground(p, dst, style); break;
     case ObjectKind::Text: {
@@ -376,7 +378,7 @@ void SceneView::drawPlaced(const Placed& p, double now)
     case ObjectKind::Image: {
         const auto& image = static_cast<const engine::Image&>(o);
         drawBackground(p, dst, style);
-        if (image.sprite.empty() && p.base.w >= kDesignWidth && p.base.h >= kDesignHeight) {
+        if (image.sprite.empty() && p.wholeStage()) {
             // A whole-screen colour (the reveal's backgrounds): light rays in that colour.
             drawPicture("bg/plain", dst, p.base, image.fill(), image.color, p.alpha, 0, steady);
         } else if (image.sprite.empty()) {
