@@ -10,9 +10,8 @@ EM_JS(void, skirmbox_keyboard_show, (int x, int y, int w, int h), { Module.skirm
 EM_JS(void, skirmbox_keyboard_hide, (), { Module.skirmboxKeyboard.hide(); });
 
 namespace skirmbox::sdl {
-namespace {
 
-void pushKey(SDL_Keycode key, SDL_Scancode scancode)
+void pushKeyPress(SDL_Keycode key, SDL_Scancode scancode)
 {
     for (const Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
         SDL_Event event{};
@@ -24,6 +23,8 @@ void pushKey(SDL_Keycode key, SDL_Scancode scancode)
         SDL_PushEvent(&event);
     }
 }
+
+namespace {
 
 bool continuesCodePoint(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
 
@@ -56,8 +57,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE void skirmbox_type_text(const char* text)
 }
 
 // The keyboard's erase key: one character before the caret, as Backspace.
-extern "C" EMSCRIPTEN_KEEPALIVE void skirmbox_erase() { skirmbox::sdl::pushKey(SDLK_BACKSPACE, SDL_SCANCODE_BACKSPACE); }
+extern "C" EMSCRIPTEN_KEEPALIVE void skirmbox_erase() { skirmbox::sdl::pushKeyPress(SDLK_BACKSPACE, SDL_SCANCODE_BACKSPACE); }
 
 // The keyboard's done key, as Enter.
-extern "C" EMSCRIPTEN_KEEPALIVE void skirmbox_enter() { skirmbox::sdl::pushKey(SDLK_RETURN, SDL_SCANCODE_RETURN); }
+extern "C" EMSCRIPTEN_KEEPALIVE void skirmbox_enter() { skirmbox::sdl::pushKeyPress(SDLK_RETURN, SDL_SCANCODE_RETURN); }
 #endif

@@ -15,5 +15,8 @@ void showBrowserKeyboard(const SDL_Rect& field);
 // Puts the keyboard away: no field has the game's focus.
 void hideBrowserKeyboard();
 
+// A key pressed and let go, as SDL would report it.
+void pushKeyPress(SDL_Keycode key, SDL_Scancode scancode);
+
 } // namespace skirmbox::sdl
 #endif

@@ -1,6 +1,7 @@
 #include "frontend/sdl/BrowserLoop.h"
 
 #if defined(__EMSCRIPTEN__)
+#include "frontend/sdl/BrowserKeyboard.h"
 #include "frontend/sdl/GameSession.h"
 
 #include <emscripten.h>
@@ -84,13 +85,6 @@ void runInBrowser(GameSession& session, std::chrono::steady_clock::time_point st
 // The page's back gesture or key: the game closes its top view, as with Escape.
 extern "C" EMSCRIPTEN_KEEPALIVE void skirmbox_back()
 {
-    for (const Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
-        SDL_Event event{};
-        event.type = type;
-        event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
-        event.key.keysym.sym = SDLK_AC_BACK;
-        event.key.keysym.scancode = SDL_SCANCODE_AC_BACK;
-        SDL_PushEvent(&event);
-    }
+    skirmbox::sdl::pushKeyPress(SDLK_AC_BACK, SDL_SCANCODE_AC_BACK);
 }
 #endif

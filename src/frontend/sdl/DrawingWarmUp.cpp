@@ -9,8 +9,8 @@ namespace {
 // Big enough to cover whole tiles of the picture drawn into (drivers fill those their own way).
 constexpr int kSide = 128;
 constexpr int kKindsPerTarget = DrawingWarmUp::kPictureKinds + 2; // the pictures, a fill and a composed layer
-constexpr int kTargets = 2;                         // the window and a layer
-constexpr int kClips = 2;                           // unclipped and clipped
+constexpr int kTargets = 2; // the window and a layer
+constexpr int kClips = 2;   // unclipped and clipped
 constexpr std::size_t kKinds = kKindsPerTarget * kTargets * kClips;
 
 SDL_Texture* pictureOf(SDL_Renderer* renderer, Uint32 format, int access, int side)

@@ -134,4 +134,4 @@ async function writeDataFile(page, file, bytes) {
   await page.evaluate(pageWriteRecords, { layout, records: { [keyOf(layout, file)]: value } });
 }
 
-module.exports = { MOUNT, LAYOUTS, readDataFolder, readDataFile, readDataJSON, writeDataFile };
+module.exports = { readDataFolder, readDataFile, readDataJSON, writeDataFile };

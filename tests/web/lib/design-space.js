@@ -15,4 +15,4 @@ function designToPage(rect, x, y) {
   return { x: left + x * scale, y: top + y * scale };
 }
 
-module.exports = { DESIGN, designToPage };
+module.exports = { designToPage };

@@ -76,4 +76,4 @@ class GameLog {
   }
 }
 
-module.exports = { GameLog, withoutPriority };
+module.exports = { GameLog };

@@ -95,4 +95,4 @@ async function shot(page, name) {
   return file;
 }
 
-module.exports = { watchLog, logOf, waitForLog, tapDesign, dragDesign, colourAtDesign, canvasRect, shot, shotFolder };
+module.exports = { watchLog, waitForLog, tapDesign, dragDesign, colourAtDesign, shot };

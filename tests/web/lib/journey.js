@@ -41,4 +41,4 @@ function journey(name, steps, { timeout = 180000 } = {}) {
   });
 }
 
-module.exports = { journey, siteFolder };
+module.exports = { journey };

@@ -52,4 +52,4 @@ async function launchPhone(userDataDir) {
   });
 }
 
-module.exports = { PHONE, launchPhone, chromiumPath };
+module.exports = { launchPhone };

@@ -137,4 +137,4 @@ class StaticServer {
   }
 }
 
-module.exports = { StaticServer, mimeType, fileFor };
+module.exports = { StaticServer };

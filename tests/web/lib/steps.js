@@ -266,4 +266,4 @@ async function runSteps(session, steps) {
   }
 }
 
-module.exports = { runSteps, ACTIONS };
+module.exports = { runSteps };
