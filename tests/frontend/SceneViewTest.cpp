@@ -222,6 +222,42 @@ TEST_F(SceneViewTest, OnlyAnOpaqueScreenOrBackdropOverTheWholeStageHidesWhatLies
     }
 }
 
+TEST_F(SceneViewTest, AScreenFadingInShowsWhatLiesUnderItButNotWhatItsOwnBackdropCovers)
+{
+    Panel& under = scene.root().add<Panel>("Under");
+    under.layout = {100, 100, 300, 300};
+    under.style.fill = {1, 0, 0, 1};
+    Panel& screen = screenPanel("Screen", {0.1f, 0.1f, 0.9f, 1});
+    Panel& inner = screen.add<Panel>("Inner");
+    inner.layout = {100, 100, 300, 300};
+    inner.style.fill = {0, 1, 0, 1};
+    Image& backdrop = screen.add<Image>("Backdrop");
+    backdrop.layout = {0, 0, 1080, 1920};
+    backdrop.sprite = {"bg/closed"};
+    // The screen shown afresh, and a picture of it halfway through its fade (what was shown
+    // again under it at rest by then).
+    const auto midFade = [&] {
+        screen.hide();
+        for (int frame = 0; frame < 12; ++frame) view->draw(clock += 0.05);
+        screen.show();
+        view->draw(clock += 0.02);
+        view->draw(clock += 0.08);
+        return picture();
+    };
+    const std::vector<Uint32> all = midFade();
+    const std::size_t probe = 170 * 540 + 125; // design (250, 340): inside both panels, however far the screen has slid
+    under.hide();
+    EXPECT_NE(midFade()[probe], all[probe]) << "what lies under the fading screen shows through it";
+    under.show();
+    inner.hide();
+    EXPECT_EQ(midFade(), all) << "what the screen's own backdrop covers stays covered as it fades";
+    inner.show();
+    backdrop.color = {1, 1, 1, 0.5f};
+    const std::vector<Uint32> halfBackdrop = midFade();
+    inner.hide();
+    EXPECT_NE(midFade()[probe], halfBackdrop[probe]) << "a translucent backdrop covers nothing";
+}
+
 TEST_F(SceneViewTest, WhatLiesUnderATranslucentLayerIsDrawnTheSameFromFrameToFrameAndFollowsItsChanges)
 {
     Panel& card = scene.root().add<Panel>("Card");

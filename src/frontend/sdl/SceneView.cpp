@@ -369,7 +369,8 @@ bool SceneView::composeUnder(std::size_t first, std::size_t cut, const SDL_Rect&
     if (!under_) under_ = SDL_CreateTexture(renderer_, formats_.screen, SDL_TEXTUREACCESS_TARGET, ow, oh);
     if (!under_ || SDL_SetRenderTarget(renderer_, under_) != 0) return false;
     if (from == first) frame_.fill(stage, {0x1d, 0x14, 0x4e, 0xff});
-    for (std::size_t i = from; i < cut; ++i) drawPlaced(lastPlaced_[i], now);
+    for (std::size_t i = from; i < cut; ++i)
+        if (!hiddenInFade_[i]) drawPlaced(lastPlaced_[i], now);
     clearClip();
     frame_.flush();
     ++flushes_;
@@ -398,6 +399,7 @@ void SceneView::draw(double now)
     std::size_t first = lastPlaced_.size();
     while (first > 0 && !hidesTheStage(lastPlaced_[first - 1])) --first;
     if (first > 0) --first;
+    findHiddenInFades(first);
     bool fresh = false;
     Cut cut = cutUnderLayer(first, now, fresh);
     if (fresh) {
@@ -411,7 +413,8 @@ void SceneView::draw(double now)
     } else {
         frame_.fill(stage, {0x1d, 0x14, 0x4e, 0xff});
     }
-    for (std::size_t i = first; i < lastPlaced_.size(); ++i) drawPlaced(lastPlaced_[i], now);
+    for (std::size_t i = first; i < lastPlaced_.size(); ++i)
+        if (!hiddenInFade_[i]) drawPlaced(lastPlaced_[i], now);
     clearClip();
     frame_.flush();
     ++flushes_;

@@ -136,6 +136,11 @@ private:
     // Whether this is an opaque screen or backdrop over the whole stage, hiding all drawn
     // before it.
     bool hidesTheStage(const Placed& p);
+    // Where an opaque screen or backdrop covers what was drawn before it, faded or not, in
+    // pixels; empty for anything else.
+    SDL_Rect opaqueArea(const Placed& p);
+    // Marks in `hiddenInFade_` what a backdrop covers within a screen fading as a whole.
+    void findHiddenInFades(std::size_t first);
     // `steady`: its size is not changing with motion (it may be stretched once, beforehand).
     void drawPicture(const std::string& sprite, const SDL_Rect& dst, const engine::Rect& base, float fill, engine::Color tint, float alpha,
                      float angle, bool steady = true);
@@ -201,6 +206,7 @@ private:
     SDL_Window* window_ = nullptr;
     TextureFormats formats_;
     PictureStore* store_ = nullptr;
+    std::vector<bool> hiddenInFade_; // by place in lastPlaced_
     std::vector<Placed> ahead_; // what is hidden, to paint ahead at this output size
     std::vector<std::string>* madeNow_ = nullptr; // while painting ahead: the textures made
     int aheadW_ = -1, aheadH_ = -1;

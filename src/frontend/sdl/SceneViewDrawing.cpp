@@ -57,38 +57,74 @@ void SceneView::drawBackground(const Placed& p, const SDL_Rect& dst, const engin
     frame_.copy(*t, nullptr, to, {0xff, 0xff, 0xff, byteOf(p.alpha)}, 0);
 }
 
+namespace {
+
+bool within(const SDL_Rect& inner, const SDL_Rect& outer)
+{
+    SDL_Rect both;
+    return inner.w > 0 && inner.h > 0 && SDL_IntersectRect(&inner, &outer, &both) && SDL_RectEquals(&both, &inner);
+}
+
+} // namespace
+
 bool SceneView::hidesTheStage(const Placed& p)
 {
+    return byteOf(p.alpha) == 0xff && within(pixelRect({0, 0, kDesignWidth, kDesignHeight}), opaqueArea(p));
+}
+
+SDL_Rect SceneView::opaqueArea(const Placed& p)
+{
+    const SDL_Rect none{0, 0, 0, 0};
     const engine::Style& style = p.object->style;
     const bool screen = p.object->kind() == ObjectKind::Panel && hasRole(style, "screen") && byteOf(style.fill.a) == 0xff;
     const bool backdrop = p.object->kind() == ObjectKind::Image && p.angle == 0 && !hasRole(style, "float") && !hasRole(style, "ease");
-    if ((!screen && !backdrop) || byteOf(p.alpha) != 0xff) return false;
-    const SDL_Rect stage = pixelRect({0, 0, kDesignWidth, kDesignHeight});
-    const SDL_Rect dst = pixelRect(p.rect);
-    const auto covers = [&](const SDL_Rect& r) {
-        SDL_Rect within;
-        return SDL_IntersectRect(&stage, &r, &within) && SDL_RectEquals(&within, &stage);
-    };
-    if (!covers(dst)) return false;
+    if ((!screen && !backdrop) || byteOf(p.alpha) == 0) return none;
+    SDL_Rect area = pixelRect(p.rect);
     setClip(p.clip);
-    const bool clippedAway = clipped_ && !covers(clip_);
+    const bool inside = !clipped_ || SDL_IntersectRect(&area, &clip_, &area);
     clearClip();
-    if (clippedAway) return false;
+    if (!inside) return none;
     // The picture itself must be opaque all over (it is painted here once, for the frame).
-    const auto opaque = [](const Texture* t, const SDL_Rect& from) {
-        SDL_Rect within;
-        return t && SDL_IntersectRect(&t->solid, &from, &within) && SDL_RectEquals(&within, &from);
-    };
+    const SDL_Rect dst = pixelRect(p.rect);
+    const auto opaque = [](const Texture* t, const SDL_Rect& from) { return t && within(from, t->solid); };
     if (screen) {
         const Texture* t = panelTexture(p, dst, style, p.steady());
-        return t && opaque(t, {0, 0, t->w, t->h});
+        return opaque(t, {0, 0, t ? t->w : 0, t ? t->h : 0}) ? area : none;
     }
-    // A backdrop picture drawn whole and unfaded over the stage hides the screen it is on.
+    // A backdrop picture drawn whole and untinted by any alpha hides the screen it is on.
     const auto& image = static_cast<const engine::Image&>(*p.object);
-    if (byteOf(image.color.a) != 0xff || image.fill() < 1) return false;
+    if (byteOf(image.color.a) != 0xff || image.fill() < 1) return none;
     SDL_Rect from{0, 0, 0, 0};
     SDL_FRect to{0, 0, 0, 0};
-    return opaque(pictureTexture(pictureOf(image.sprite, p), dst, p.base, 1, 0, p.steady(), from, to), from);
+    return opaque(pictureTexture(pictureOf(image.sprite, p), dst, p.base, 1, 0, p.steady(), from, to), from) ? area : none;
+}
+
+void SceneView::findHiddenInFades(std::size_t first)
+{
+    // A screen fades in and out as a whole: what an opaque backdrop of its own covers does
+    // not show through it, faded or not (drawn, it would: a second screenful blended in at
+    // every frame of the fade).
+    hiddenInFade_.assign(lastPlaced_.size(), false);
+    for (std::size_t i = first; i < lastPlaced_.size(); ++i) {
+        const Placed& p = lastPlaced_[i];
+        if (p.object->kind() != ObjectKind::Image || !p.wholeStage() || byteOf(p.alpha) == 0xff) continue;
+        // The fading screen: the furthest ancestor faded alike (the tree is placed in order,
+        // so all between it and the backdrop is its own).
+        std::size_t root = i;
+        for (const engine::SceneObject* up = p.object->parent(); up; up = up->parent()) {
+            std::size_t at = root;
+            while (at > first && lastPlaced_[at].object != up) --at;
+            if (lastPlaced_[at].object != up || lastPlaced_[at].alpha != p.alpha) break;
+            root = at;
+        }
+        if (root == i) continue;
+        const SDL_Rect covered = opaqueArea(p);
+        for (std::size_t k = root; k < i; ++k) {
+            const Placed& under = lastPlaced_[k];
+            if (under.angle == 0 && under.object->kind() != ObjectKind::Animator && within(pixelRect(under.rect), covered))
+                hiddenInFade_[k] = true;
+        }
+    }
 }
 
 std::string SceneView::pictureOf(const engine::Sprite& sprite, const Placed& p)
