@@ -155,6 +155,7 @@ private:
     RollState rollState();
 
     void countItems();
+    void nameWhatTheStagesShow();
     void showOpeningView();
     NextDrop nextStageFrom(NextDrop stage) const;
     void showPowerPointEntry(bool setBackgroundSprite);

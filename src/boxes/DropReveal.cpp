@@ -61,6 +61,21 @@ NextDrop BoxController::nextStageFrom(NextDrop stage) const
     return NextDrop::Finish;
 }
 
+void BoxController::nameWhatTheStagesShow()
+{
+    // Known from the roll, the pictures of the stages to come are named on their images: the
+    // window may paint them while the stages before are shown.
+    SkirmerImage->mayShow.clear();
+    if (Drop::NewSkirmer) SkirmerImage->mayShow.push_back(Drop::NewSkirmer->Image);
+    PowerPointImage->mayShow.clear();
+    for (const PowerPoint& entry : Drop::PowerPoints)
+        if (entry.skirmer) PowerPointImage->mayShow.push_back(entry.skirmer->MiniImage);
+    GadgetSkirmerImage->mayShow.clear();
+    if (Drop::Gadget.skirmer) GadgetSkirmerImage->mayShow.push_back(Drop::Gadget.skirmer->MiniImage);
+    StarPowerSkirmerImage->mayShow.clear();
+    if (Drop::starpower.Skirmer) StarPowerSkirmerImage->mayShow.push_back(Drop::starpower.Skirmer->MiniImage);
+}
+
 void BoxController::showOpeningView()
 {
     if (Drop::CoinsAmount != 0) {

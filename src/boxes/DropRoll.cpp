@@ -32,6 +32,7 @@ void BoxController::OpenBox()
     // The burst shows the best of what the box holds: a new character's rarity.
     if (Drop::NewSkirmer) anim->light = Colors.skirmerColor(Drop::NewSkirmer->rarity);
     countItems();
+    nameWhatTheStagesShow();
     showOpeningView();
 }
 

@@ -332,6 +332,38 @@ TEST_F(SceneViewTest, APictureKeptFromAnEarlierRunIsDrawnAsPainted)
     EXPECT_FALSE(picture() == painted);
 }
 
+TEST_F(SceneViewTest, ATintedBackdropIsItsPictureTintedAndOneKeptPictureServesEveryTint)
+{
+    Image& backdrop = scene.root().add<Image>("Backdrop");
+    backdrop.layout = {0, 0, 1080, 1920};
+    backdrop.sprite = {"bg/closed"};
+    const auto drawn = [&](engine::Color tint, sdl::PictureStore* store) {
+        backdrop.color = tint;
+        sdl::SceneView fresh(scene, renderer, *fonts, *art);
+        fresh.setPictureStore(store);
+        for (int frame = 0; frame < 10; ++frame) fresh.draw(clock += 0.05);
+        return picture();
+    };
+    const engine::Color orange{1, 0.56f, 0.12f, 1}, violet{0.66f, 0.45f, 1, 1};
+    const std::vector<Uint32> untinted = drawn(engine::Color::white(), nullptr), tinted = drawn(orange, nullptr);
+    ASSERT_EQ(untinted.size(), tinted.size());
+    int off = 0;
+    for (std::size_t i = 0; i < untinted.size(); ++i)
+        for (int shift : {0, 8, 16}) {
+            const float factor = shift == 16 ? orange.r : shift == 8 ? orange.g : orange.b;
+            const int expected = static_cast<int>(std::lround(static_cast<float>((untinted[i] >> shift) & 0xff) * std::round(factor * 255) / 255));
+            off += std::abs(static_cast<int>((tinted[i] >> shift) & 0xff) - expected) > 1;
+        }
+    EXPECT_EQ(off, 0) << "each colour byte is the untinted one times the tint";
+
+    testing::TempDir kept;
+    sdl::PictureStore store(kept.path(), "build");
+    drawn(orange, &store);
+    const auto files = std::distance(std::filesystem::directory_iterator(kept.path()), {});
+    EXPECT_TRUE(drawn(violet, &store) == drawn(violet, nullptr)) << "another tint of the kept picture is drawn as painted";
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(kept.path()), {}), files) << "one picture is kept for all its tints";
+}
+
 // What is hidden is painted ahead into the kept pictures, and nothing else is done with it:
 // the window does not wake for it, and its showing reads the pictures back.
 TEST_F(SceneViewTest, PicturesOfWhatIsHiddenArePaintedAheadIntoTheKeptOnes)
@@ -349,6 +381,9 @@ TEST_F(SceneViewTest, PicturesOfWhatIsHiddenArePaintedAheadIntoTheKeptOnes)
     card.style.fill = {0.2f, 0.6f, 0.9f, 0.9f};
     card.style.corner = 40;
     card.hide();
+    // A portrait that a hidden card will show, named only later (as a roll would name it).
+    Image& portrait = card.add<Image>("Portrait");
+    portrait.layout = {150, 100, 600, 600};
     for (int frame = 0; frame < 30; ++frame) view->draw(clock += 0.05);
     ASSERT_FALSE(view->paintAhead(1)) << "there is nowhere to keep pictures: nothing to paint ahead";
 
@@ -365,6 +400,12 @@ TEST_F(SceneViewTest, PicturesOfWhatIsHiddenArePaintedAheadIntoTheKeptOnes)
     EXPECT_GE(keptCount(), 2) << "the hidden screen and its button";
     EXPECT_FALSE(view->moving());
     EXPECT_FALSE(view->paintAhead(1)) << "painted once";
+    const int listed = keptCount();
+    portrait.mayShow = {{"portrait/Pip"}};
+    EXPECT_TRUE(view->paintNamedAhead());
+    EXPECT_GT(keptCount(), listed) << "the picture named since the listing";
+    EXPECT_FALSE(view->paintNamedAhead()) << "painted once";
+    portrait.sprite = {"portrait/Pip"};
 
     hidden.show();
     card.show();

@@ -76,13 +76,13 @@ void FrameRecorder::copy(const Picture& t, const SDL_Rect* from, const SDL_FRect
         return;
     }
     // Pixel to pixel, the copy can be made in parts. Fully transparent pixels change nothing
-    // under any blending; where a copy neither tinted nor faded meets fully opaque ones,
-    // blending gives just the texture's bytes, and the software renderer blends pixel by
-    // pixel at several times the cost of a plain copy.
+    // under any blending; where an unfaded copy meets fully opaque ones, blending gives just
+    // the texture's bytes (tinted), and the software renderer blends pixel by pixel at several
+    // times the cost of a plain copy.
     SDL_Rect part{0, 0, 0, 0}, solid{0, 0, 0, 0};
     if (!SDL_IntersectRect(&t.inked, &src, &part)) return;
     constexpr int kWorthSplitting = 64 * 64;
-    const bool split = plain && SDL_IntersectRect(&t.solid, &part, &solid) && solid.w * solid.h >= kWorthSplitting;
+    const bool split = mod.a == 0xff && SDL_IntersectRect(&t.solid, &part, &solid) && solid.w * solid.h >= kWorthSplitting;
     const auto piece = [&](const SDL_Rect& r, bool blend) {
         if (r.w <= 0 || r.h <= 0) return;
         const SDL_FRect f{static_cast<float>(d.x + r.x - src.x), static_cast<float>(d.y + r.y - src.y), static_cast<float>(r.w),
@@ -119,7 +119,8 @@ bool FrameRecorder::ownSamplingPays(const Op& op)
     constexpr float kWorthIt = 256 * 256;
     const bool plain = (op.mod.r & op.mod.g & op.mod.b & op.mod.a) == 0xff;
     const bool scaled = static_cast<int>(op.dst.w) != op.src.w || static_cast<int>(op.dst.h) != op.src.h;
-    return op.blend && (scaled || !plain) && op.dst.w * op.dst.h >= kWorthIt;
+    // (A tinted copy that replaces what it covers is one pixel to pixel: see copy().)
+    return ((op.blend && scaled) || !plain) && op.dst.w * op.dst.h >= kWorthIt;
 }
 
 bool FrameRecorder::drawTurnedCopy(const Op& op)
@@ -170,6 +171,8 @@ bool FrameRecorder::drawTurnedCopy(const Op& op)
     }
     SDL_UnlockTexture(op.texture);
     if (!locked) return false;
+    // Unblended, the copy covers its whole pixels (see copy()) and replaces what was there.
+    SDL_SetTextureBlendMode(turnLayer_, op.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
     SDL_RenderCopy(renderer_, turnLayer_, &area, &area);
     return true;
 }
@@ -225,7 +228,7 @@ bool FrameRecorder::drawTurnedInPlace(const Op& op, const Turn& turn, const SDL_
     PixelsView at{};
     SDL_Surface* picture = pictureInPlace(op, inside, at);
     if (!picture) return false;
-    if (inside.w > 0 && inside.h > 0) drawTurned(source, turn, at, inside.x, inside.y, &pool_, Meets::BlendsOver);
+    if (inside.w > 0 && inside.h > 0) drawTurned(source, turn, at, inside.x, inside.y, &pool_, op.blend ? Meets::BlendsOver : Meets::Replaces);
     if (SDL_MUSTLOCK(picture)) SDL_UnlockSurface(picture);
     return true;
 }

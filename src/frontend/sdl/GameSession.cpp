@@ -18,6 +18,7 @@ namespace {
 const std::vector<std::string> kPlacements = {"Rewarded_Android", "Interstitial_Android"};
 constexpr std::uint64_t kFrameMs = 16; // a frame every 1/60 s while something moves
 constexpr double kPaintAheadSeconds = 0.006;
+constexpr std::uint64_t kLightFrameMs = 6; // a turn this short leaves room for a picture before the next
 
 // The window's icon: the mega box, drawn like everything else.
 void setIcon(SDL_Window* window, const Art& art)
@@ -168,6 +169,7 @@ bool GameSession::handle(const SDL_Event& event)
 // One turn: the game's frames and due timers up to now, then a redraw if anything changed.
 void GameSession::turn(bool input)
 {
+    const std::uint64_t began = SDL_GetTicks64();
     game_->scene().runUntil(std::max(engineNow(), services_.scheduler().now()));
     adverts_.update();
     const bool moving = view_->animate(nowSeconds());
@@ -188,6 +190,9 @@ void GameSession::turn(bool input)
     const bool warming = warmUp_ && warmUp_->step();
     if (!warming) warmUp_.reset();
     workingAhead_ = warming || (!busy_ && (view_->paintAhead(kPaintAheadSeconds) || audio_.prepareOne()));
+    // Between moving frames, a picture named since (a reveal's portrait) in a light frame's
+    // spare time: one is painted in a few milliseconds.
+    if (busy_ && !warming && SDL_GetTicks64() - began < kLightFrameMs) view_->paintNamedAhead();
 }
 
 void GameSession::draw()

@@ -69,6 +69,10 @@ public:
     // Draws the scene at `now` (seconds, for motion and the caret) without presenting.
     // While frames follow one another, what they draw alike is composed once and copied.
     void draw(double now);
+    // Paints one picture that a hidden image names as one it may show soon, named since the
+    // pictures of what is hidden were listed (a reveal's portrait, once the box is rolled);
+    // whether there was one.
+    bool paintNamedAhead();
     // Paints pictures of what is hidden ahead of their showing, for about `seconds`; whether
     // some are left to paint.
     bool paintAhead(double seconds);
@@ -115,7 +119,9 @@ private:
         engine::Rect clip;   // design space
         float alpha = 1, angle = 0, glow = 0;
         float openAge = -1;
-        bool steady() const { return rect.w == base.w && rect.h == base.h; } // no motion changes its size
+        // No motion changes its size; nor is it a screenful fading in or out, drawn from its
+        // painted size rather than made a screenful for the moment of the fade.
+        bool steady() const { return rect.w == base.w && rect.h == base.h && (alpha >= 1 || !wholeStage()); }
         bool wholeStage() const { return base.w >= kDesignWidth && base.h >= kDesignHeight; }
     };
     struct Texture : Picture {
@@ -147,9 +153,12 @@ private:
     // The picture an image shows: its sprite, or on the whole stage without one, light rays in
     // its colour (the reveal's backgrounds); none else.
     static std::string pictureOf(const engine::Sprite& sprite, const Placed& p);
-    // The texture drawPicture copies, and from where to where (nullptr for none).
+    // The texture drawPicture copies, and from where to where (nullptr for none); a backdrop's
+    // is in its tint's colour (see tintsInTexture).
     const Texture* pictureTexture(const std::string& sprite, const SDL_Rect& dst, const engine::Rect& base, float fill, float angle,
-                                  bool steady, SDL_Rect& from, SDL_FRect& to);
+                                  bool steady, SDL_Rect& from, SDL_FRect& to, engine::Color tint);
+    // Whether a picture's tint is given to its texture rather than to every copy of it.
+    static bool tintsInTexture(const std::string& sprite, engine::Color tint);
     void drawText(const std::string& text, const engine::Style& style, const SDL_Rect& box, engine::Color colour, float alpha, bool shadow,
                   int insetLeft = 0);
     void drawSlider(const Placed& p, const SDL_Rect& dst);
@@ -169,13 +178,18 @@ private:
     std::string countedText(const Placed& p, const std::string& text);
     // The art painted at w x h; with a `stretchTo` size (software renderer only), painted at
     // w x h and stretched to that size once, as the renderer would stretch it at every copy.
-    const Texture* artTexture(const std::string& key, int w, int h, const Painter& paint, const SDL_Rect* stretchTo = nullptr);
-    // The parts of artTexture: painting into the texture, and the picture kept between runs.
-    // (What was given to a texture on the graphics card comes back in `uploaded`.)
+    // With a `tint`, each colour byte multiplied by its own.
+    const Texture* artTexture(const std::string& key, int w, int h, const Painter& paint, const SDL_Rect* stretchTo = nullptr, Mod tint = {});
+    // The parts of artTexture: painting into the texture, tinting it, and the picture kept
+    // between runs, read back with a tint. (What was given to a texture on the graphics card
+    // comes back in `uploaded`.)
     bool paintInto(SDL_Texture* t, Texture& made, int w, int h, const Painter& paint, const SDL_Rect* stretchTo,
                    std::vector<std::uint8_t>& uploaded);
+    bool tintTexture(SDL_Texture* t, const Texture& made, Mod tint, std::vector<std::uint8_t>& uploaded);
     void keep(SDL_Texture* t, const Texture& made, const std::string& key, const std::vector<std::uint8_t>& uploaded);
-    bool loadKept(SDL_Texture* t, Texture& made, const std::string& key);
+    bool loadKept(SDL_Texture* t, Texture& made, const std::string& key, Mod tint = {});
+    // Multiplies the colour bytes of w x h pixels in `format` by the tint's.
+    void tintPixels(std::uint8_t* pixels, int w, int h, int pitch, Uint32 format, Mod tint);
     static std::string measureNote(const Texture& t);
     static bool readMeasure(const std::string& note, Texture& t);
     // Whether a copy of a w x h texture to `to` should use a copy stretched beforehand.
@@ -195,6 +209,9 @@ private:
     SDL_Texture* makeTexture(Uint32 format, int access, int w, int h);
     void listAhead(const engine::SceneObject& object, float originX, float originY, const engine::Rect& stage);
     void paintPicturesOf(const Placed& p);
+    void paintImageAhead(const Placed& p, const engine::Sprite& sprite);
+    // Paints what `paint` draws into the kept pictures, and lets it go.
+    void paintOnce(const std::function<void()>& paint);
     SDL_Rect pixelRect(const engine::Rect& design) const;
     void setClip(const engine::Rect& clip);
     void clearClip();
@@ -208,6 +225,11 @@ private:
     PictureStore* store_ = nullptr;
     std::vector<bool> hiddenInFade_; // by place in lastPlaced_
     std::vector<Placed> ahead_; // what is hidden, to paint ahead at this output size
+    struct Named {
+        Placed image;                      // a hidden image
+        std::vector<std::string> painted; // the pictures it named that are painted ahead
+    };
+    std::vector<Named> named_;
     std::vector<std::string>* madeNow_ = nullptr; // while painting ahead: the textures made
     int aheadW_ = -1, aheadH_ = -1;
     bool clipped_ = false; // a clip rectangle is set, in pixels:

@@ -10,7 +10,9 @@
 #include "engine/Widgets.h"
 #include "frontend/sdl/SceneViewParts.h"
 
+#include <algorithm>
 #include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,7 +35,14 @@ void SceneView::listAhead(const engine::SceneObject& object, float originX, floa
 {
     const Rect& l = object.layout;
     const Rect abs{originX + l.x, originY + l.y, l.w, l.h};
-    if (!shown(object)) ahead_.push_back({const_cast<engine::SceneObject*>(&object), abs, abs, stage, 1, 0, 0, -1});
+    if (!shown(object)) {
+        const Placed p{const_cast<engine::SceneObject*>(&object), abs, abs, stage, 1, 0, 0, -1};
+        ahead_.push_back(p);
+        if (object.kind() == ObjectKind::Image) {
+            Named& n = named_.emplace_back(Named{p, {}});
+            for (const engine::Sprite& s : static_cast<const engine::Image&>(object).mayShow) n.painted.push_back(s.name);
+        }
+    }
     for (const auto& child : object.children()) listAhead(*child, abs.x, abs.y, stage);
 }
 
@@ -46,11 +55,13 @@ bool SceneView::paintAhead(double seconds)
         // (At another size they are other pictures.)
         aheadW_ = ow, aheadH_ = oh;
         ahead_.clear();
+        named_.clear();
         const Rect stage{0, 0, kDesignWidth, kDesignHeight};
         listAhead(scene_.root(), 0, 0, stage);
         std::reverse(ahead_.begin(), ahead_.end()); // taken from the back, in the tree's order
     }
     const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    if (paintNamedAhead()) return true;
     while (!ahead_.empty() && std::chrono::steady_clock::now() < until) {
         const Placed p = ahead_.back();
         ahead_.pop_back();
@@ -59,52 +70,71 @@ bool SceneView::paintAhead(double seconds)
     return !ahead_.empty();
 }
 
-void SceneView::paintPicturesOf(const Placed& p)
+bool SceneView::paintNamedAhead()
+{
+    if (!store_ || aheadW_ < 0) return false;
+    for (Named& n : named_) {
+        if (shown(*n.image.object)) continue;
+        for (const engine::Sprite& sprite : static_cast<const engine::Image&>(*n.image.object).mayShow) {
+            if (sprite.empty() || std::find(n.painted.begin(), n.painted.end(), sprite.name) != n.painted.end()) continue;
+            n.painted.push_back(sprite.name);
+            paintImageAhead(n.image, sprite);
+            return true;
+        }
+    }
+    return false;
+}
+
+void SceneView::paintOnce(const std::function<void()>& paint)
 {
     // Each picture is kept on disk and let go at once, before the next is made: only one is
     // ever held for this (a box screen's backdrop alone names six screenfuls).
-    const auto one = [&](const auto& paint) {
-        std::vector<std::string> made;
-        madeNow_ = &made;
-        paint();
-        madeNow_ = nullptr;
-        frame_.discard();
-        for (const std::string& key : made) {
-            if (const auto it = textures_.find(key); it != textures_.end()) {
-                SDL_DestroyTexture(it->second.texture);
-                textures_.erase(it);
-            }
+    std::vector<std::string> made;
+    madeNow_ = &made;
+    paint();
+    madeNow_ = nullptr;
+    frame_.discard();
+    for (const std::string& key : made) {
+        if (const auto it = textures_.find(key); it != textures_.end()) {
+            SDL_DestroyTexture(it->second.texture);
+            textures_.erase(it);
         }
-    };
+    }
+}
+
+void SceneView::paintPicturesOf(const Placed& p)
+{
     const engine::SceneObject& o = *p.object;
     const SDL_Rect dst = pixelRect(p.rect);
     // On the software renderer a picture at rest may be one stretched once to its place, while
-    // the frames that pop it in draw the one painted: a card or picture (not a screen, which
-    // only slides) wants both on its first frames.
-    const bool alsoMoving = frame_.software() && !p.wholeStage();
-    one([&] {
+    // the frames that pop it in or fade it draw the one painted: it wants both.
+    const bool alsoMoving = frame_.software();
+    paintOnce([&] {
         drawBackground(p, dst, o.style);
         if (alsoMoving && o.style.fill.a > 0) panelTexture(p, dst, o.style, false);
     });
     if (o.kind() == ObjectKind::Image) {
-        const auto& image = static_cast<const engine::Image&>(o);
-        const auto paintAs = [&](const engine::Sprite& sprite) {
-            const std::string picture = pictureOf(sprite, p);
-            one([&] {
-                drawPicture(picture, dst, p.base, image.fill(), image.color, 1, 0, true);
-                if (alsoMoving) drawPicture(picture, dst, p.base, image.fill(), image.color, 1, 0, false);
-            });
-        };
-        paintAs(image.sprite);
-        for (const engine::Sprite& other : image.mayShow) paintAs(other);
+        paintImageAhead(p, static_cast<const engine::Image&>(o).sprite);
+        for (const engine::Sprite& other : static_cast<const engine::Image&>(o).mayShow) paintImageAhead(p, other);
     } else if (o.kind() == ObjectKind::Button) {
         const auto& button = static_cast<const engine::Button&>(o);
         if (!button.sprite.empty())
-            one([&] {
+            paintOnce([&] {
                 drawPicture(button.sprite.name, dst, p.base, 1, engine::Color::white(), 1, 0, true);
                 if (alsoMoving) drawPicture(button.sprite.name, dst, p.base, 1, engine::Color::white(), 1, 0, false);
             });
     }
+}
+
+void SceneView::paintImageAhead(const Placed& p, const engine::Sprite& sprite)
+{
+    const auto& image = static_cast<const engine::Image&>(*p.object);
+    const std::string picture = pictureOf(sprite, p);
+    const SDL_Rect dst = pixelRect(p.rect);
+    paintOnce([&] {
+        drawPicture(picture, dst, p.base, image.fill(), image.color, 1, 0, true);
+        if (frame_.software()) drawPicture(picture, dst, p.base, image.fill(), image.color, 1, 0, false);
+    });
 }
 
 } // namespace skirmbox::sdl

@@ -96,7 +96,7 @@ SDL_Rect SceneView::opaqueArea(const Placed& p)
     if (byteOf(image.color.a) != 0xff || image.fill() < 1) return none;
     SDL_Rect from{0, 0, 0, 0};
     SDL_FRect to{0, 0, 0, 0};
-    return opaque(pictureTexture(pictureOf(image.sprite, p), dst, p.base, 1, 0, p.steady(), from, to), from) ? area : none;
+    return opaque(pictureTexture(pictureOf(image.sprite, p), dst, p.base, 1, 0, p.steady(), from, to, image.color), from) ? area : none;
 }
 
 void SceneView::findHiddenInFades(std::size_t first)
@@ -138,12 +138,21 @@ void SceneView::drawPicture(const std::string& sprite, const SDL_Rect& dst, cons
 {
     SDL_Rect from{0, 0, 0, 0};
     SDL_FRect to{0, 0, 0, 0};
-    if (const Texture* t = pictureTexture(sprite, dst, base, fill, angle, steady, from, to))
-        frame_.copy(*t, &from, to, {byteOf(tint.r), byteOf(tint.g), byteOf(tint.b), byteOf(tint.a * alpha)}, angle);
+    const Texture* t = pictureTexture(sprite, dst, base, fill, angle, steady, from, to, tint);
+    if (!t) return;
+    const Mod mod{byteOf(tint.r), byteOf(tint.g), byteOf(tint.b), byteOf(tint.a * alpha)};
+    frame_.copy(*t, &from, to, tintsInTexture(sprite, tint) ? Mod{0xff, 0xff, 0xff, mod.a} : mod, angle);
+}
+
+bool SceneView::tintsInTexture(const std::string& sprite, engine::Color tint)
+{
+    // A backdrop tinted at every copy costs the software renderer its slowest loop over a
+    // screenful, and an opaque one could not be copied plain where it is composed.
+    return Art::isBackdrop(sprite) && (byteOf(tint.r) & byteOf(tint.g) & byteOf(tint.b)) != 0xff;
 }
 
 const SceneView::Texture* SceneView::pictureTexture(const std::string& sprite, const SDL_Rect& dst, const Rect& base, float fill, float angle,
-                                                    bool steady, SDL_Rect& from, SDL_FRect& to)
+                                                    bool steady, SDL_Rect& from, SDL_FRect& to, engine::Color tint)
 {
     if (sprite.empty() || dst.w <= 0 || dst.h <= 0 || fill <= 0) return nullptr;
     const Viewport v = viewport();
@@ -166,7 +175,8 @@ const SceneView::Texture* SceneView::pictureTexture(const std::string& sprite, c
     // Stretched beforehand, the copy is of the texture's own size: the whole pixels of `to`.
     const SDL_Rect whole{static_cast<int>(to.x), static_cast<int>(to.y), static_cast<int>(to.w), static_cast<int>(to.h)};
     const bool stretched = !part && angle == 0 && stretchBeforehand(w, h, to, steady);
-    const Texture* t = artTexture(key, w, h, paint, stretched ? &whole : nullptr);
+    const Mod inTexture = tintsInTexture(sprite, tint) ? Mod{byteOf(tint.r), byteOf(tint.g), byteOf(tint.b), 0xff} : Mod{};
+    const Texture* t = artTexture(key, w, h, paint, stretched ? &whole : nullptr, inTexture);
     if (!t) return nullptr;
     from = {0, 0, t->w, t->h};
     if (part) {

@@ -5,6 +5,8 @@
 #include "frontend/sdl/SceneViewParts.h"
 #include "frontend/sdl/Stretch.h"
 
+#include <array>
+#include <bit>
 #include <cstdio>
 #include <cstring>
 #include <utility>
@@ -39,12 +41,14 @@ bool tintWhiteText(SDL_Surface& s, std::uint8_t red, std::uint8_t green, std::ui
 
 } // namespace
 
-const SceneView::Texture* SceneView::artTexture(const std::string& key, int w, int h, const Painter& paint, const SDL_Rect* stretchTo)
+const SceneView::Texture* SceneView::artTexture(const std::string& key, int w, int h, const Painter& paint, const SDL_Rect* stretchTo, Mod tint)
 {
     w = std::clamp(w, 1, 4096);
     h = std::clamp(h, 1, 4096);
     if (!frame_.software()) stretchTo = nullptr; // (only the software renderer is given one)
-    const std::string fullKey = stretchTo ? key + "@to" + std::to_string(stretchTo->w) + "x" + std::to_string(stretchTo->h) : key;
+    const std::string untinted = stretchTo ? key + "@to" + std::to_string(stretchTo->w) + "x" + std::to_string(stretchTo->h) : key;
+    const bool tinted = (tint.r & tint.g & tint.b) != 0xff;
+    const std::string fullKey = tinted ? untinted + "#" + std::to_string(tint.r) + "," + std::to_string(tint.g) + "," + std::to_string(tint.b) : untinted;
     auto found = textures_.find(fullKey);
     if (found != textures_.end()) {
         found->second.lastUsed = drawCount_;
@@ -65,13 +69,16 @@ const SceneView::Texture* SceneView::artTexture(const std::string& key, int w, i
     made.texture = t;
     made.w = tw;
     made.h = th;
-    // Kept from an earlier run as the texture holds it: painted, stretched, in its format.
-    const std::string keptKey = fullKey + "/" + SDL_GetPixelFormatName(formats_.art);
-    bool ok = store_ && loadKept(t, made, keptKey);
+    // Kept from an earlier run as the texture holds it: painted, stretched, in its format. A
+    // tinted picture is kept untinted, and tinted as it is read back (in a fraction of the
+    // time painting takes): one kept picture for all its tints.
+    const std::string keptKey = untinted + "/" + SDL_GetPixelFormatName(formats_.art);
+    bool ok = store_ && loadKept(t, made, keptKey, tint);
     if (!ok) {
         std::vector<std::uint8_t> uploaded;
         ok = paintInto(t, made, w, h, paint, stretchTo, uploaded);
         if (ok && store_) keep(t, made, keptKey, uploaded);
+        if (ok && tinted) ok = tintTexture(t, made, tint, uploaded);
     }
     if (!ok) {
         SDL_DestroyTexture(t);
@@ -139,20 +146,65 @@ void SceneView::keep(SDL_Texture* t, const Texture& made, const std::string& key
     SDL_UnlockTexture(t);
 }
 
-bool SceneView::loadKept(SDL_Texture* t, Texture& made, const std::string& key)
+bool SceneView::loadKept(SDL_Texture* t, Texture& made, const std::string& key, Mod tint)
 {
     std::string note;
     if (!frame_.software()) {
         PictureStore::Kept kept = store_->load(key, made.w, made.h);
-        return !kept.pixels.empty() && readMeasure(kept.note, made) && SDL_UpdateTexture(t, nullptr, kept.pixels.data(), made.w * 4) == 0;
+        if (kept.pixels.empty() || !readMeasure(kept.note, made)) return false;
+        tintPixels(kept.pixels.data(), made.w, made.h, made.w * 4, formats_.art, tint);
+        return SDL_UpdateTexture(t, nullptr, kept.pixels.data(), made.w * 4) == 0;
     }
     // Read straight into the texture's own pixels: no screenful on the side.
     void* data = nullptr;
     int pitch = 0;
     if (SDL_LockTexture(t, nullptr, &data, &pitch) != 0) return false;
     const bool read = store_->loadInto(key, made.w, made.h, static_cast<std::uint8_t*>(data), pitch, note);
+    if (read) tintPixels(static_cast<std::uint8_t*>(data), made.w, made.h, pitch, formats_.art, tint);
     SDL_UnlockTexture(t);
     return read && readMeasure(note, made);
+}
+
+bool SceneView::tintTexture(SDL_Texture* t, const Texture& made, Mod tint, std::vector<std::uint8_t>& uploaded)
+{
+    if (!frame_.software()) {
+        tintPixels(uploaded.data(), made.w, made.h, made.w * 4, formats_.art, tint);
+        return SDL_UpdateTexture(t, nullptr, uploaded.data(), made.w * 4) == 0;
+    }
+    void* data = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(t, nullptr, &data, &pitch) != 0) return false;
+    tintPixels(static_cast<std::uint8_t*>(data), made.w, made.h, pitch, formats_.art, tint);
+    SDL_UnlockTexture(t);
+    return true;
+}
+
+void SceneView::tintPixels(std::uint8_t* pixels, int w, int h, int pitch, Uint32 format, Mod tint)
+{
+    if ((tint.r & tint.g & tint.b) == 0xff) return;
+    int bpp = 0;
+    Uint32 masks[4] = {0, 0, 0, 0};
+    if (SDL_BYTEORDER != SDL_LIL_ENDIAN || !SDL_PixelFormatEnumToMasks(format, &bpp, &masks[0], &masks[1], &masks[2], &masks[3]) || bpp != 32) return;
+    // Each colour byte of a pixel by its factor / 255, rounded as a tinted copy is: looked up.
+    std::array<std::array<std::uint8_t, 256>, 4> times{};
+    const std::uint8_t colour[3] = {tint.r, tint.g, tint.b};
+    for (std::size_t c = 0; c < 4; ++c)
+        for (int v = 0; v < 256; ++v) times[c][static_cast<std::size_t>(v)] = static_cast<std::uint8_t>(v);
+    for (int c = 0; c < 3; ++c) {
+        auto& table = times[static_cast<std::size_t>(std::countr_zero(masks[c]) / 8)];
+        for (int v = 0; v < 256; ++v) table[static_cast<std::size_t>(v)] = static_cast<std::uint8_t>((v * colour[c] + 127) / 255);
+    }
+    forEachBand(worthSharing(&painters_, w, h) ? &painters_ : nullptr, h, 16, [&](int y0, int y1) {
+        for (int y = y0; y < y1; ++y) {
+            std::uint8_t* px = pixels + static_cast<std::ptrdiff_t>(y) * pitch;
+            for (int x = 0; x < w; ++x, px += 4) {
+                px[0] = times[0][px[0]];
+                px[1] = times[1][px[1]];
+                px[2] = times[2][px[2]];
+                px[3] = times[3][px[3]];
+            }
+        }
+    });
 }
 
 // What measure() found, as one line kept with the picture, and read back.
