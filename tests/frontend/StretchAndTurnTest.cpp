@@ -105,5 +105,26 @@ TEST(TurnedCopy, BlendsOverWhatIsThereAtItsOwnSizeScaledAndTurned)
     }
 }
 
+TEST(TurnedCopy, APartAtItsOwnSizeLandsPixelForPixelWhereItIsDrawn)
+{
+    // Each source pixel's red byte is its index; drawn from (2, 1), 4 x 2 of it, to (5, 3) of a
+    // target whose pixels start at (4, 2), with a pool: each band as one.
+    std::vector<std::uint8_t> from(8 * 4 * 4);
+    for (std::size_t i = 0; i < 32; ++i) from[i * 4] = static_cast<std::uint8_t>(i), from[i * 4 + 3] = 255;
+    std::vector<std::uint8_t> to(6 * 4 * 4, 9);
+    sdl::WorkerPool pool(2);
+    sdl::drawTurned({from.data(), 8, 4, 32}, {2, 1, 4, 2, 5, 3, 4, 2, 0}, {to.data(), 6, 4, 24}, 4, 2, &pool);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 6; ++x) {
+            SCOPED_TRACE(std::to_string(x) + ", " + std::to_string(y));
+            const std::uint8_t* p = &to[static_cast<std::size_t>(y * 6 + x) * 4];
+            const bool inside = x >= 1 && x < 5 && y >= 1 && y < 3;
+            EXPECT_EQ(p[3], inside ? 255 : 0);
+            if (inside) {
+                EXPECT_EQ(p[0], y * 8 + x + 1);
+            }
+        }
+}
+
 } // namespace
 } // namespace skirmbox

@@ -119,9 +119,7 @@ private:
         engine::Rect clip;   // design space
         float alpha = 1, angle = 0, glow = 0;
         float openAge = -1;
-        // No motion changes its size; nor is it a screenful fading in or out, drawn from its
-        // painted size rather than made a screenful for the moment of the fade.
-        bool steady() const { return rect.w == base.w && rect.h == base.h && (alpha >= 1 || !wholeStage()); }
+        bool steady() const { return rect.w == base.w && rect.h == base.h; } // no motion changes its size
         bool wholeStage() const { return base.w >= kDesignWidth && base.h >= kDesignHeight; }
     };
     struct Texture : Picture {

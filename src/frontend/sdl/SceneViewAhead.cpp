@@ -107,8 +107,9 @@ void SceneView::paintPicturesOf(const Placed& p)
     const engine::SceneObject& o = *p.object;
     const SDL_Rect dst = pixelRect(p.rect);
     // On the software renderer a picture at rest may be one stretched once to its place, while
-    // the frames that pop it in or fade it draw the one painted: it wants both.
-    const bool alsoMoving = frame_.software();
+    // the frames that pop it in draw the one painted: a card or picture (not a screen, which
+    // only slides) wants both on its first frames.
+    const bool alsoMoving = frame_.software() && !p.wholeStage();
     paintOnce([&] {
         drawBackground(p, dst, o.style);
         if (alsoMoving && o.style.fill.a > 0) panelTexture(p, dst, o.style, false);
@@ -133,7 +134,7 @@ void SceneView::paintImageAhead(const Placed& p, const engine::Sprite& sprite)
     const SDL_Rect dst = pixelRect(p.rect);
     paintOnce([&] {
         drawPicture(picture, dst, p.base, image.fill(), image.color, 1, 0, true);
-        if (frame_.software()) drawPicture(picture, dst, p.base, image.fill(), image.color, 1, 0, false);
+        if (frame_.software() && !p.wholeStage()) drawPicture(picture, dst, p.base, image.fill(), image.color, 1, 0, false);
     });
 }
 

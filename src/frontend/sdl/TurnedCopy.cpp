@@ -135,6 +135,34 @@ struct Source {
     }
 };
 
+// The common cases of sample(), worked out in place: four taps inside the picture, all opaque
+// (a picture scaled) or all one colour (a glow). False for any other, left to sample().
+[[gnu::always_inline]] inline bool sampleInside(const Source& source, const std::uint8_t* upper, const std::uint8_t* lower, int u0, int fu, int fv,
+                                                const Mods& mod, std::uint8_t* px)
+{
+    if (!upper || !lower || u0 < source.left || u0 + 1 >= source.right) return false;
+    const std::uint8_t* a = upper + u0 * 4;
+    const std::uint8_t* b = a + 4;
+    const std::uint8_t* c = lower + u0 * 4;
+    const std::uint8_t* d = c + 4;
+    const int w0 = (256 - fu) * (256 - fv), w1 = fu * (256 - fv), w2 = (256 - fu) * fv, w3 = fu * fv;
+    if ((a[3] & b[3] & c[3] & d[3]) == 255) {
+        for (std::size_t k = 0; k < 3; ++k) px[k] = scaled((a[k] * w0 + b[k] * w1 + c[k] * w2 + d[k] * w3 + 32768) >> 16, mod[k]);
+        px[3] = mod[3];
+        return true;
+    }
+    const std::uint32_t colour = colourOf(a);
+    if (colour != colourOf(b) || colour != colourOf(c) || colour != colourOf(d)) return false;
+    const int alpha = a[3] * w0 + b[3] * w1 + c[3] * w2 + d[3] * w3;
+    if (alpha == 0) {
+        transparent(px);
+        return true;
+    }
+    for (std::size_t k = 0; k < 3; ++k) px[k] = scaled(a[k], mod[k]);
+    px[3] = scaled((alpha + 32768) >> 16, mod[3]);
+    return true;
+}
+
 // (Truncating from a positive offset floors: the coordinates here are within a few picture
 // sizes of it, which are at most 4096.)
 int floorOf(float v) { return static_cast<int>(v + 16384.0f) - 16384; }
@@ -183,9 +211,45 @@ void drawRow(std::uint8_t* out, int width, bool rowAbove, Coarse& coarse, const 
     }
 }
 
+// A copy at its own size, on whole pixels (a card fading in, a tinted picture): each target
+// pixel is one source pixel, its bytes looked up in a table of the tint.
+bool onWholePixels(const Turn& turn)
+{
+    const auto whole = [](float v) { return v == std::floor(v); };
+    return turn.degrees == 0 && turn.w == turn.srcW && turn.h == turn.srcH && whole(turn.x) && whole(turn.y) && whole(turn.srcX) &&
+           whole(turn.srcY) && whole(turn.srcW) && whole(turn.srcH);
+}
+
+template <Meets meets>
+void drawPixelForPixel(const PixelsView& from, const Turn& turn, const PixelsView& to, int atX, int atY, WorkerPool* pool)
+{
+    std::array<std::array<std::uint8_t, 256>, 4> times{};
+    for (std::size_t c = 0; c < 4; ++c)
+        for (int v = 0; v < 256; ++v) times[c][static_cast<std::size_t>(v)] = scaled(v, turn.mod[c]);
+    const Source source(from, turn);
+    const int shiftX = static_cast<int>(turn.srcX - turn.x) + atX, shiftY = static_cast<int>(turn.srcY - turn.y) + atY;
+    forEachBand(worthSharing(pool, to.w, to.h) ? pool : nullptr, to.h, 16, [&](int y0, int y1) {
+        for (int y = y0; y < y1; ++y) {
+            std::uint8_t* out = to.pixels + static_cast<std::ptrdiff_t>(y) * to.pitch;
+            const std::uint8_t* row = source.row(y + shiftY);
+            for (int x = 0; x < to.w; ++x, out += 4) {
+                const int u = x + shiftX;
+                if (!row || u < source.left || u >= source.right) {
+                    if constexpr (meets == Meets::Replaces) transparent(out);
+                    continue;
+                }
+                const std::uint8_t* in = row + u * 4;
+                const std::uint8_t px[4] = {times[0][in[0]], times[1][in[1]], times[2][in[2]], times[3][in[3]]};
+                put<meets>(px, out);
+            }
+        }
+    });
+}
+
 template <Meets meets>
 void drawInto(const PixelsView& from, const Turn& turn, const PixelsView& to, int atX, int atY, WorkerPool* pool)
 {
+    if (onWholePixels(turn)) return drawPixelForPixel<meets>(from, turn, to, atX, atY, pool);
     const Source source(from, turn);
     const double perX = turn.srcW / turn.w, perY = turn.srcH / turn.h;
     const bool coarse = perX <= 0.4 && perY <= 0.4;
@@ -217,7 +281,9 @@ void drawInto(const PixelsView& from, const Turn& turn, const PixelsView& to, in
             drawRow<meets>(to.pixels + static_cast<std::ptrdiff_t>(y) * to.pitch, to.w, rowAbove, kept, [&](int x, std::uint8_t* sampled) {
                 const int u0 = columns[static_cast<std::size_t>(x)];
                 if (!source.nearby(u0, v0)) return false;
-                sample(source.taps(upper, lower, u0), weightsOf(fractions[static_cast<std::size_t>(x)], fv), turn.mod, sampled);
+                const int fu = fractions[static_cast<std::size_t>(x)];
+                if (!sampleInside(source, upper, lower, u0, fu, fv, turn.mod, sampled))
+                    sample(source.taps(upper, lower, u0), weightsOf(fu, fv), turn.mod, sampled);
                 return true;
             });
         });
@@ -240,7 +306,10 @@ void drawInto(const PixelsView& from, const Turn& turn, const PixelsView& to, in
             rowOfV(vx, v0, fv);
             if (!source.nearby(u0, v0)) return false;
             const int fu = static_cast<int>((ux - static_cast<float>(u0)) * 256);
-            sample(source.taps(source.row(v0), source.row(v0 + 1), u0), weightsOf(fu, fv), turn.mod, sampled);
+            const std::uint8_t* upper = source.row(v0);
+            const std::uint8_t* lower = source.row(v0 + 1);
+            if (!sampleInside(source, upper, lower, u0, fu, fv, turn.mod, sampled))
+                sample(source.taps(upper, lower, u0), weightsOf(fu, fv), turn.mod, sampled);
             return true;
         });
     });
