@@ -68,18 +68,24 @@ void DrawingWarmUp::draw(std::size_t kind)
     // Each blended, and opaque (a copy or fill the view knows replaces what it covers).
     if (what < kPictureKinds) {
         if (SDL_Texture* t = pictures_[what]) {
-            // At its own size, scaled up and down, turned, tinted and faded, on and off the
-            // pixel grid: a driver may draw each in its own way.
+            // At its own size, scaled up and down, turned, tinted or faded or both, on and off
+            // the pixel grid, whole or a part, blended or not: a driver may draw each in its
+            // own way (Mesa's software one compiles each, for up to 100 ms at its first use).
             const float side = what % 2 ? kSide : kSide + 2, k = kSide;
             const SDL_FRect copies[] = {{0, 0, side, side}, {0, 0, k * 1.5f, k * 1.5f}, {0.5f, 0.5f, k * 0.6f, k * 0.6f}, {-8, -8, k, k}};
-            for (const bool plain : {true, false}) {
-                SDL_SetTextureColorMod(t, plain ? 0xff : 0xc0, plain ? 0xff : 0xe0, 0xff);
-                SDL_SetTextureAlphaMod(t, plain ? 0xff : 0xc0);
-                for (const SDL_FRect& to : copies) SDL_RenderCopyF(renderer_, t, nullptr, &to);
-                SDL_RenderCopyExF(renderer_, t, nullptr, &copies[1], 12.0, nullptr, SDL_FLIP_NONE);
+            const SDL_Rect part{2, 2, kSide / 2, 1};
+            const SDL_FRect partAt{3, 3, kSide / 2, 1};
+            for (const SDL_BlendMode blend : {SDL_BLENDMODE_BLEND, SDL_BLENDMODE_NONE}) {
+                SDL_SetTextureBlendMode(t, blend);
+                for (const bool tinted : {false, true})
+                    for (const bool faded : {false, true}) {
+                        SDL_SetTextureColorMod(t, tinted ? 0xc0 : 0xff, tinted ? 0xe0 : 0xff, 0xff);
+                        SDL_SetTextureAlphaMod(t, faded ? 0xc0 : 0xff);
+                        for (const SDL_FRect& to : copies) SDL_RenderCopyF(renderer_, t, nullptr, &to);
+                        SDL_RenderCopyF(renderer_, t, &part, &partAt);
+                        SDL_RenderCopyExF(renderer_, t, nullptr, &copies[1], 12.0, nullptr, SDL_FLIP_NONE);
+                    }
             }
-            SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
-            for (const SDL_FRect& to : copies) SDL_RenderCopyF(renderer_, t, nullptr, &to);
             SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
         }
     } else if (what == kPictureKinds) {
