@@ -13,13 +13,16 @@ constexpr int kTargets = 2; // the window and a layer
 constexpr int kClips = 2;   // unclipped and clipped
 constexpr std::size_t kKinds = kKindsPerTarget * kTargets * kClips;
 
-SDL_Texture* pictureOf(SDL_Renderer* renderer, Uint32 format, int access, int side)
+// A side of a picture: a power of two, or not.
+constexpr int sideOf(bool powerOfTwo) { return powerOfTwo ? kSide : kSide + 2; }
+
+SDL_Texture* pictureOf(SDL_Renderer* renderer, Uint32 format, int access, int w, int h)
 {
-    SDL_Texture* t = SDL_CreateTexture(renderer, format, access, side, side);
+    SDL_Texture* t = SDL_CreateTexture(renderer, format, access, w, h);
     if (!t) return nullptr;
     if (access == SDL_TEXTUREACCESS_STATIC) {
-        const std::vector<Uint32> pixels(static_cast<std::size_t>(side) * static_cast<std::size_t>(side), 0x80ffffffu);
-        SDL_UpdateTexture(t, nullptr, pixels.data(), side * 4);
+        const std::vector<Uint32> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0x80ffffffu);
+        SDL_UpdateTexture(t, nullptr, pixels.data(), w * 4);
     }
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     return t;
@@ -34,12 +37,13 @@ DrawingWarmUp::DrawingWarmUp(SDL_Renderer* renderer, Uint32 art, Uint32 text, Ui
     if (!needed_) return;
     const Uint32 formats[3] = {art, text, screen};
     for (int i = 0; i < kPictureKinds; ++i) {
-        pictures_[i] = pictureOf(renderer_, formats[i / 2], SDL_TEXTUREACCESS_STATIC, i % 2 ? kSide : kSide + 2);
+        const int shape = i % kShapes;
+        pictures_[i] = pictureOf(renderer_, formats[i / kShapes], SDL_TEXTUREACCESS_STATIC, sideOf(shape & 1), sideOf(shape & 2));
         // (Text and art are smoothly scaled; a composed layer is copied at its size.)
-        if (pictures_[i] && i / 2 < 2) SDL_SetTextureScaleMode(pictures_[i], SDL_ScaleModeLinear);
+        if (pictures_[i] && i / kShapes < 2) SDL_SetTextureScaleMode(pictures_[i], SDL_ScaleModeLinear);
     }
-    layer_ = pictureOf(renderer_, screen, SDL_TEXTUREACCESS_TARGET, kSide);
-    composed_ = pictureOf(renderer_, screen, SDL_TEXTUREACCESS_TARGET, kSide);
+    layer_ = pictureOf(renderer_, screen, SDL_TEXTUREACCESS_TARGET, kSide, kSide);
+    composed_ = pictureOf(renderer_, screen, SDL_TEXTUREACCESS_TARGET, kSide, kSide);
 }
 
 DrawingWarmUp::~DrawingWarmUp()
@@ -71,10 +75,12 @@ void DrawingWarmUp::draw(std::size_t kind)
             // At its own size, scaled up and down, turned, tinted or faded or both, on and off
             // the pixel grid, whole or a part, blended or not: a driver may draw each in its
             // own way (Mesa's software one compiles each, for up to 100 ms at its first use).
-            const float side = what % 2 ? kSide : kSide + 2, k = kSide;
-            const SDL_FRect copies[] = {{0, 0, side, side}, {0, 0, k * 1.5f, k * 1.5f}, {0.5f, 0.5f, k * 0.6f, k * 0.6f}, {-8, -8, k, k}};
-            const SDL_Rect part{2, 2, kSide / 2, 1};
-            const SDL_FRect partAt{3, 3, kSide / 2, 1};
+            const int shape = what % DrawingWarmUp::kShapes;
+            const float w = static_cast<float>(sideOf(shape & 1)), h = static_cast<float>(sideOf(shape & 2)), k = kSide;
+            const SDL_FRect copies[] = {{0, 0, w, h}, {0, 0, k * 1.5f, k * 1.5f}, {0.5f, 0.5f, k * 0.6f, k * 0.6f}, {-8, -8, k, k}};
+            // (Parts: a line, and a little one at its own size on whole pixels, as a word is.)
+            const SDL_Rect parts[] = {{2, 2, kSide / 2, 1}, {4, 6, 40, 24}};
+            const SDL_FRect partsAt[] = {{3, 3, kSide / 2, 1}, {20, 30, 40, 24}};
             for (const SDL_BlendMode blend : {SDL_BLENDMODE_BLEND, SDL_BLENDMODE_NONE}) {
                 SDL_SetTextureBlendMode(t, blend);
                 for (const bool tinted : {false, true})
@@ -82,7 +88,7 @@ void DrawingWarmUp::draw(std::size_t kind)
                         SDL_SetTextureColorMod(t, tinted ? 0xc0 : 0xff, tinted ? 0xe0 : 0xff, 0xff);
                         SDL_SetTextureAlphaMod(t, faded ? 0xc0 : 0xff);
                         for (const SDL_FRect& to : copies) SDL_RenderCopyF(renderer_, t, nullptr, &to);
-                        SDL_RenderCopyF(renderer_, t, &part, &partAt);
+                        for (int i = 0; i < 2; ++i) SDL_RenderCopyF(renderer_, t, &parts[i], &partsAt[i]);
                         SDL_RenderCopyExF(renderer_, t, nullptr, &copies[1], 12.0, nullptr, SDL_FLIP_NONE);
                     }
             }

@@ -14,7 +14,8 @@ namespace skirmbox::sdl {
 
 class DrawingWarmUp {
 public:
-    static constexpr int kPictureKinds = 6; // three formats, each at two sizes
+    static constexpr int kShapes = 4;                 // each side a power of two or not
+    static constexpr int kPictureKinds = 3 * kShapes; // three formats, each in every shape
 
     // The pixel formats of the art, the text and the composed layers the view draws with.
     DrawingWarmUp(SDL_Renderer* renderer, Uint32 art, Uint32 text, Uint32 screen);
@@ -31,8 +32,9 @@ private:
     SDL_Renderer* renderer_;
     bool needed_ = false;
     std::size_t next_ = 0;
-    // Pictures of each format, sized both as a power of two and not (drivers sample the two
-    // differently), and the layers drawn into.
+    // Pictures of each format, each side sized as a power of two or not (drivers sample the
+    // two differently, and a line of text is often one and not the other), and the layers
+    // drawn into.
     SDL_Texture* pictures_[kPictureKinds] = {};
     SDL_Texture* layer_ = nullptr;
     SDL_Texture* composed_ = nullptr;

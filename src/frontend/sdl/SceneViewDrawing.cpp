@@ -91,7 +91,7 @@ SDL_Rect SceneView::opaqueArea(const Placed& p)
         const Texture* t = panelTexture(p, dst, style, p.steady());
         return opaque(t, {0, 0, t ? t->w : 0, t ? t->h : 0}) ? area : none;
     }
-    // A backdrop picture drawn whole and untinted by any alpha hides the screen it is on.
+    // A backdrop picture drawn whole, its tint unfaded, hides the screen it is on.
     const auto& image = static_cast<const engine::Image&>(*p.object);
     if (byteOf(image.color.a) != 0xff || image.fill() < 1) return none;
     SDL_Rect from{0, 0, 0, 0};
