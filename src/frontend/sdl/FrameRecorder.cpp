@@ -123,18 +123,24 @@ bool FrameRecorder::ownSamplingPays(const Op& op)
     return ((op.blend && scaled) || !plain) && op.dst.w * op.dst.h >= kWorthIt;
 }
 
-bool FrameRecorder::drawTurnedCopy(const Op& op)
+bool modInByteOrder(Uint32 format, Mod mod, std::array<std::uint8_t, 4>& bytes)
 {
     int bpp = 0;
     Uint32 masks[4] = {0, 0, 0, 0};
-    if (SDL_BYTEORDER != SDL_LIL_ENDIAN || !SDL_PixelFormatEnumToMasks(artFormat_, &bpp, &masks[0], &masks[1], &masks[2], &masks[3]) ||
-        bpp != 32 || masks[3] != 0xff000000u)
+    if (SDL_BYTEORDER != SDL_LIL_ENDIAN || !SDL_PixelFormatEnumToMasks(format, &bpp, &masks[0], &masks[1], &masks[2], &masks[3]) || bpp != 32 ||
+        masks[3] != 0xff000000u)
         return false;
+    const std::uint8_t colour[3] = {mod.r, mod.g, mod.b};
+    for (int c = 0; c < 3; ++c) bytes[static_cast<std::size_t>(std::countr_zero(masks[c]) / 8)] = colour[c];
+    bytes[3] = mod.a;
+    return true;
+}
+
+bool FrameRecorder::drawTurnedCopy(const Op& op)
+{
     Turn turn{static_cast<float>(op.src.x), static_cast<float>(op.src.y), static_cast<float>(op.src.w), static_cast<float>(op.src.h),
               op.dst.x, op.dst.y, op.dst.w, op.dst.h, op.angle};
-    const std::uint8_t mods[3] = {op.mod.r, op.mod.g, op.mod.b};
-    for (int c = 0; c < 3; ++c) turn.mod[static_cast<std::size_t>(std::countr_zero(masks[c]) / 8)] = mods[c];
-    turn.mod[3] = op.mod.a;
+    if (!modInByteOrder(artFormat_, op.mod, turn.mod)) return false;
 
     int ow = 0, oh = 0;
     SDL_GetRendererOutputSize(renderer_, &ow, &oh);

@@ -7,6 +7,7 @@
 #include "frontend/sdl/TurnedCopy.h"
 #include "frontend/sdl/WorkerPool.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -17,6 +18,11 @@ namespace skirmbox::sdl {
 struct Mod {
     std::uint8_t r = 0xff, g = 0xff, b = 0xff, a = 0xff;
 };
+
+// A copy's colour and alpha modulation as our own drawing takes it (see Turn): in the byte
+// order of 32-bit pixels of `format`, the alpha the fourth byte; false for a format whose
+// pixels are not so.
+bool modInByteOrder(Uint32 format, Mod mod, std::array<std::uint8_t, 4>& bytes);
 
 // A texture and where its pixels are: every pixel outside `inked` is fully transparent, every
 // one inside `solid` fully opaque (either may be empty): what a copy can leave out, or need not

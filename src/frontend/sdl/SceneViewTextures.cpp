@@ -4,9 +4,9 @@
 #include "engine/Widgets.h"
 #include "frontend/sdl/SceneViewParts.h"
 #include "frontend/sdl/Stretch.h"
+#include "frontend/sdl/TurnedCopy.h"
 
 #include <array>
-#include <bit>
 #include <cstdio>
 #include <cstring>
 #include <utility>
@@ -181,30 +181,9 @@ bool SceneView::tintTexture(SDL_Texture* t, const Texture& made, Mod tint, std::
 
 void SceneView::tintPixels(std::uint8_t* pixels, int w, int h, int pitch, Uint32 format, Mod tint)
 {
-    if ((tint.r & tint.g & tint.b) == 0xff) return;
-    int bpp = 0;
-    Uint32 masks[4] = {0, 0, 0, 0};
-    if (SDL_BYTEORDER != SDL_LIL_ENDIAN || !SDL_PixelFormatEnumToMasks(format, &bpp, &masks[0], &masks[1], &masks[2], &masks[3]) || bpp != 32) return;
-    // Each colour byte of a pixel by its factor / 255, rounded as a tinted copy is: looked up.
-    std::array<std::array<std::uint8_t, 256>, 4> times{};
-    const std::uint8_t colour[3] = {tint.r, tint.g, tint.b};
-    for (std::size_t c = 0; c < 4; ++c)
-        for (int v = 0; v < 256; ++v) times[c][static_cast<std::size_t>(v)] = static_cast<std::uint8_t>(v);
-    for (int c = 0; c < 3; ++c) {
-        auto& table = times[static_cast<std::size_t>(std::countr_zero(masks[c]) / 8)];
-        for (int v = 0; v < 256; ++v) table[static_cast<std::size_t>(v)] = static_cast<std::uint8_t>((v * colour[c] + 127) / 255);
-    }
-    forEachBand(worthSharing(&painters_, w, h) ? &painters_ : nullptr, h, 16, [&](int y0, int y1) {
-        for (int y = y0; y < y1; ++y) {
-            std::uint8_t* px = pixels + static_cast<std::ptrdiff_t>(y) * pitch;
-            for (int x = 0; x < w; ++x, px += 4) {
-                px[0] = times[0][px[0]];
-                px[1] = times[1][px[1]];
-                px[2] = times[2][px[2]];
-                px[3] = times[3][px[3]];
-            }
-        }
-    });
+    std::array<std::uint8_t, 4> bytes{};
+    if ((tint.r & tint.g & tint.b) == 0xff || !modInByteOrder(format, {tint.r, tint.g, tint.b, 0xff}, bytes)) return;
+    tintInPlace({pixels, w, h, pitch}, bytes, &painters_);
 }
 
 // What measure() found, as one line kept with the picture, and read back.

@@ -220,12 +220,20 @@ bool onWholePixels(const Turn& turn)
            whole(turn.srcY) && whole(turn.srcW) && whole(turn.srcH);
 }
 
+// Each byte value times its factor / 255, for each byte of a pixel.
+using ByteTables = std::array<std::array<std::uint8_t, 256>, 4>;
+ByteTables tablesOf(const Mods& mod)
+{
+    ByteTables times{};
+    for (std::size_t c = 0; c < 4; ++c)
+        for (int v = 0; v < 256; ++v) times[c][static_cast<std::size_t>(v)] = scaled(v, mod[c]);
+    return times;
+}
+
 template <Meets meets>
 void drawPixelForPixel(const PixelsView& from, const Turn& turn, const PixelsView& to, int atX, int atY, WorkerPool* pool)
 {
-    std::array<std::array<std::uint8_t, 256>, 4> times{};
-    for (std::size_t c = 0; c < 4; ++c)
-        for (int v = 0; v < 256; ++v) times[c][static_cast<std::size_t>(v)] = scaled(v, turn.mod[c]);
+    const ByteTables times = tablesOf(turn.mod);
     const Source source(from, turn);
     const int shiftX = static_cast<int>(turn.srcX - turn.x) + atX, shiftY = static_cast<int>(turn.srcY - turn.y) + atY;
     forEachBand(worthSharing(pool, to.w, to.h) ? pool : nullptr, to.h, 16, [&](int y0, int y1) {
@@ -316,6 +324,18 @@ void drawInto(const PixelsView& from, const Turn& turn, const PixelsView& to, in
 }
 
 } // namespace
+
+void tintInPlace(const PixelsView& pixels, const std::array<std::uint8_t, 4>& mod, WorkerPool* pool)
+{
+    const ByteTables times = tablesOf(mod);
+    forEachBand(worthSharing(pool, pixels.w, pixels.h) ? pool : nullptr, pixels.h, 16, [&](int y0, int y1) {
+        for (int y = y0; y < y1; ++y) {
+            std::uint8_t* px = pixels.pixels + static_cast<std::ptrdiff_t>(y) * pixels.pitch;
+            for (int x = 0; x < pixels.w; ++x, px += 4)
+                for (std::size_t c = 0; c < 4; ++c) px[c] = times[c][px[c]];
+        }
+    });
+}
 
 void drawTurned(const PixelsView& from, const Turn& turn, const PixelsView& to, int atX, int atY, WorkerPool* pool, Meets meets)
 {

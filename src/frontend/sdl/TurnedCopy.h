@@ -34,4 +34,8 @@ enum class Meets { Replaces, BlendsOver };
 void drawTurned(const PixelsView& from, const Turn& turn, const PixelsView& to, int atX, int atY, WorkerPool* pool,
                 Meets meets = Meets::Replaces);
 
+// Multiplies each byte of the pixels by its factor / 255 (in their byte order), as a tinted
+// copy would.
+void tintInPlace(const PixelsView& pixels, const std::array<std::uint8_t, 4>& mod, WorkerPool* pool);
+
 } // namespace skirmbox::sdl
